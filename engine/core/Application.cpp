@@ -1,0 +1,19 @@
+#include "engine/core/Application.h"
+
+namespace engine {
+namespace {
+#ifdef VANTOR_DEBUG_BUILD
+bool g_debug = true;
+#else
+bool g_debug = false;
+#endif
+bool g_quit = false;
+} // namespace
+
+bool Application::IsDebugBuild() { return g_debug; }
+void Application::SetDebugBuild(bool debug) { g_debug = debug; }
+void Application::Quit() { g_quit = true; }
+bool Application::QuitRequested() { return g_quit; }
+void Application::ClearQuitRequest() { g_quit = false; }
+
+} // namespace engine
