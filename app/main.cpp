@@ -2,16 +2,18 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/input/InputReplay.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
+#include <charconv>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -20,66 +22,100 @@ struct Options {
     int frames = -1;
     std::string dataDir;
     std::string screenshot;
+    std::string input;
+    std::string size = "540x960";
+    std::string platform = "android";
     bool release = false;
     bool debug = false;
 };
 
-// Until the drawing layer lands the frame is the background colour.
-bool WriteScreenshot(const std::string& path, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 44, 70, 255));
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+// "WxH" with each side from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto number = [](std::string_view s, int& out) {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size() && out >= 64 && out <= 8192;
+    };
+    const std::string_view all(text);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
 } // namespace
+
+// Sanitised builds: leaks inside the GL driver are only recognisable (and suppressed) with full stacks,
+// since the driver is unloaded before the leak check runs.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 int main(int argc, char** argv) {
     CLI::App app{"vantor: a hex-stack puzzle game"};
     Options opt;
     app.add_flag("--headless", opt.headless, "Run with no window, no sound device and a virtual clock");
-    app.add_option("--frames", opt.frames, "Stop after N frames");
+    app.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", opt.dataDir, "Keep saves in DIR");
-    app.add_option("--screenshot", opt.screenshot, "Write the last frame to FILE.png");
-    app.add_flag("--release", opt.release, "Behave as a release build (no debug log lines)");
-    app.add_flag("--debug", opt.debug, "Behave as a debug build");
+    app.add_option("--screenshot", opt.screenshot, "Write the last frame to FILE.png (also headless)");
+    app.add_option("--input", opt.input,
+                   "Replay pointer and key events by frame from FILE (format: docs/engine-coordinates.md)");
+    app.add_option("--size", opt.size, "Window size WxH in pixels (default 540x960)");
+    app.add_option("--platform", opt.platform, "Running platform: android (default) or iphone")
+        ->check(CLI::IsMember({"android", "iphone"}));
+    auto* release = app.add_flag("--release", opt.release, "Behave as a release build (no debug log lines)");
+    auto* debug = app.add_flag("--debug", opt.debug, "Behave as a debug build");
+    release->excludes(debug);
     CLI11_PARSE(app, argc, argv);
 
+    engine::BackendOptions backendOptions;
+    if (!ParseSize(opt.size, backendOptions.width, backendOptions.height)) {
+        engine::Log::Error("--size takes WIDTHxHEIGHT with each side from 64 to 8192 pixels, e.g. 540x960; got '" +
+                           opt.size + "'.");
+        return 2;
+    }
     if (opt.release) engine::Application::SetDebugBuild(false);
     if (opt.debug) engine::Application::SetDebugBuild(true);
 
-    SDL_Window* window = nullptr;
-    if (!opt.headless) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            engine::Log::Error(std::string("Could not open a window: ") + SDL_GetError());
-            return 1;
+    // The replay is read whole before anything starts, so a bad file stops the run with its line named.
+    engine::InputReplay replay;
+    if (!opt.input.empty()) {
+        std::string error;
+        if (!replay.LoadFile(opt.input, error)) {
+            engine::Log::Error("Could not read the input replay: " + error);
+            return 2;
         }
-        window = SDL_CreateWindow("vantor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+        replay.Start();
     }
 
-    if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
-    const double frame = 1.0 / 60.0;
-    for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
-        if (window) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (e.type == SDL_QUIT) engine::Application::Quit();
-        }
-        if (engine::Application::QuitRequested()) break;
-        engine::World::Get().Step(frame);
-        if (!opt.headless) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    engine::World::Get().RaiseQuit();
-    if (!opt.screenshot.empty() && !WriteScreenshot(opt.screenshot, 540, 960)) {
-        engine::Log::Error("Could not write the screenshot " + opt.screenshot);
+    std::string error;
+    std::unique_ptr<engine::Backend> backend = engine::Backend::Create(opt.headless, backendOptions, error);
+    if (!backend) {
+        engine::Log::Error("Could not open a window: " + error +
+                           " (run with --headless where there is no display)");
         return 1;
     }
-    if (window) SDL_DestroyWindow(window);
+    engine::RenderSystem::EnsureInstalled();
+
+    if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
+    double delta = 1.0 / backend->TargetFrameRate();
+    for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
+        backend->PollEvents();
+        if (engine::Application::QuitRequested()) break;
+        engine::World::Get().Step(delta);
+        backend->Present(engine::RenderSystem::LastFrame());
+        delta = backend->EndFrame();
+    }
+    engine::World::Get().RaiseQuit();
+
+    int status = 0;
+    if (!opt.screenshot.empty()) {
+        if (backend->SaveScreenshot(engine::RenderSystem::LastFrame(), opt.screenshot, error)) {
+            engine::Log::Info("Screenshot written to " + opt.screenshot);
+        } else {
+            engine::Log::Error("Could not write the screenshot " + opt.screenshot + ": " + error);
+            status = 1;
+        }
+    }
+    replay.Stop();
+    engine::World::Reset();
+    backend.reset();
     SDL_Quit();
-    return 0;
+    return status;
 }

@@ -360,7 +360,7 @@ void World::EndBuild() {
 
 int World::AddStageHook(FrameStage stage, std::function<void()> hook) {
     int id = m_nextHookId++;
-    m_hooks.push_back({id, stage, std::move(hook)});
+    m_hooks.push_back({id, stage, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
@@ -370,10 +370,12 @@ void World::RemoveStageHook(int id) {
 
 void World::RunHooks(FrameStage stage) {
     if (m_hooks.empty()) return;
-    std::vector<std::function<void()>> fns;
+    // Shared handles to this stage's hooks, so a hook may add or remove hooks while they run.
+    const size_t first = m_hookScratch.size();
     for (auto& h : m_hooks)
-        if (h.stage == stage) fns.push_back(h.fn);
-    for (auto& fn : fns) Guarded("a frame hook", nullptr, fn);
+        if (h.stage == stage) m_hookScratch.push_back(h.fn);
+    for (size_t i = first; i < m_hookScratch.size(); ++i) Guarded("a frame hook", nullptr, *m_hookScratch[i]);
+    m_hookScratch.resize(first);
 }
 
 void World::RaisePause(bool paused) {

@@ -179,9 +179,10 @@ private:
     struct Hook {
         int id;
         FrameStage stage;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
     };
     std::vector<Hook> m_hooks;
+    std::vector<std::shared_ptr<std::function<void()>>> m_hookScratch; // reused, so hooks cost no allocation
     int m_nextHookId = 1;
 
     std::string m_pendingSingle;

@@ -1,0 +1,32 @@
+#pragma once
+// Draws a mesh with flat shading from the scene's one directional light. Sub-mesh i takes material slot i
+// (the last slot when there are fewer).
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Ray.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<const Mesh>& GetMesh() const { return m_mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { m_mesh = std::move(mesh); }
+
+    void Emit(const Camera& camera, RenderQueue& queue) override;
+    // The nearest hit of `ray` on the mesh as placed in the world; false when it misses.
+    bool Raycast(const Ray& ray, float& distance) const;
+
+private:
+    std::shared_ptr<const Mesh> m_mesh;
+    std::vector<glm::vec3> m_world;  // scratch: vertices in world space
+    std::vector<SDL_FPoint> m_screen; // scratch: vertices on screen (top-left origin)
+    std::vector<float> m_depth;
+};
+
+} // namespace engine
