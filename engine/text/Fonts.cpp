@@ -25,6 +25,11 @@ struct State {
     std::vector<std::string> files;  // slot -> path ("" when missing)
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     std::unordered_map<uint64_t, int> chosen; // (face, cp) -> file
+    ~State() {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        if (initialised && TTF_WasInit()) TTF_Quit();
+    }
 };
 
 State& S() {
