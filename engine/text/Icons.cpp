@@ -4,6 +4,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -65,7 +66,17 @@ std::shared_ptr<Sprite> Icons::MakeSprite(std::string_view name, int pixelSize) 
     }
     SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (!glyph) return nullptr;
-    auto texture = Texture::FromSurface(*glyph);
+    // Crop to the glyph's own box and centre it in a square, so an icon fills a square image evenly.
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance);
+    const int w = std::max(1, maxx - minx), h = std::max(1, maxy - miny);
+    const int side = std::max(w, h) + 2;
+    auto texture = Texture::Create(side, side);
+    SDL_Rect src{std::max(0, minx), std::max(0, TTF_FontAscent(font) - maxy), w, h};
+    SDL_Rect dst{(side - w) / 2, (side - h) / 2, w, h};
+    SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(glyph, &src, &texture->Surface(), &dst);
+    texture->MarkChanged();
     SDL_FreeSurface(glyph);
     return Sprite::FromTexture(texture, "icon/" + std::string(name));
 }
