@@ -35,13 +35,13 @@ void SdlDrawer::Draw(const DrawList& frame) {
     const Color& bg = frame.Background();
     SDL_SetRenderDrawColor(m_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
     SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     const auto& vertices = frame.Vertices();
     const auto& indices = frame.Indices();
     for (const auto& batch : frame.Batches()) {
         if (batch.indexCount <= 0) continue;
         SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
         if (batch.texture && !texture) continue;
+        SDL_SetRenderDrawBlendMode(m_renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data() + batch.firstIndex, batch.indexCount);
     }

@@ -15,8 +15,9 @@ void DrawList::AddTriangle(const std::shared_ptr<Texture>& texture, const SDL_Ve
     m_vertices.push_back(a);
     m_vertices.push_back(b);
     m_vertices.push_back(c);
-    if (m_batches.empty() || m_batches.back().texture != texture) {
-        m_batches.push_back(Batch{texture, static_cast<int>(m_indices.size()), 0});
+    const bool opaque = !texture && a.color.a == 255 && b.color.a == 255 && c.color.a == 255;
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().opaque != opaque) {
+        m_batches.push_back(Batch{texture, static_cast<int>(m_indices.size()), 0, opaque});
     }
     m_indices.push_back(base);
     m_indices.push_back(base + 1);

@@ -19,10 +19,12 @@ public:
         std::shared_ptr<Texture> texture; // none: plain colour
         int firstIndex = 0;
         int indexCount = 0;
+        bool opaque = false; // plain colour, fully opaque: painted without blending (much faster in software)
     };
 
     void Clear(const Color& background);
-    // Appends one triangle; consecutive triangles with the same texture share a batch.
+    // Appends one triangle; consecutive triangles with the same texture (and, without a texture, the same
+    // opacity) share a batch.
     void AddTriangle(const std::shared_ptr<Texture>& texture, const SDL_Vertex& a, const SDL_Vertex& b,
                      const SDL_Vertex& c);
 
