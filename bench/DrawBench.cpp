@@ -65,7 +65,7 @@ engine::RectTransform& Ui(const char* name, engine::Transform& parent, glm::vec2
     return rt;
 }
 
-void BuildBoardAndUi(bool board = true, bool ui = true) {
+void BuildBoardAndUi(bool board = true, bool ui = true, bool hideCoveredTops = false) {
     engine::Screen::SetSize(1080, 1920);
     GameObject& camGo = GameObject::Create("Main Camera");
     camGo.SetTag("MainCamera");
@@ -92,7 +92,12 @@ void BuildBoardAndUi(bool board = true, bool ui = true) {
                 tile.GetTransform().SetLocalPosition({0.0f, 0.12f * static_cast<float>(i), 0.0f});
                 auto& tr = tile.AddComponent<engine::MeshRenderer>();
                 tr.SetMesh(prism);
-                tr.SetSharedMaterial(engine::Material::Create("Tile", palette[(x + z + i / 3) % 4]));
+                auto mat = engine::Material::Create("Tile", palette[(x + z + i / 3) % 4]);
+                // A covered tile's top is never seen; a clear material in its slot skips those triangles.
+                if (hideCoveredTops && i < 7)
+                    tr.SetSharedMaterials({engine::Material::Create("Hidden", Color::Clear()), mat});
+                else
+                    tr.SetSharedMaterial(mat);
             }
         }
 
@@ -171,9 +176,9 @@ void BuildBoardAndUi(bool board = true, bool ui = true) {
 
 void BM_DrawFrame(benchmark::State& state) {
     engine::World::Reset();
-    BuildBoardAndUi(state.range(0) & 1, state.range(0) & 2);
+    BuildBoardAndUi(state.range(0) & 1, state.range(0) & 2, state.range(0) & 4);
     engine::World::Get().Step(1.0 / 60.0); // wakes, lays out, fills the glyph atlas
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         engine::SdlDrawer drawer(renderer);
@@ -194,8 +199,9 @@ void BM_DrawFrame(benchmark::State& state) {
     SDL_FreeSurface(surface);
     engine::World::Reset();
 }
-// Argument: 3 the whole frame (the figure that counts), 1 the board alone, 2 the UI alone.
-BENCHMARK(BM_DrawFrame)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(7)
+// Argument: 3 the whole frame (the figure that counts), 1 the board alone, 2 the UI alone, 7 the whole frame
+// with the tops of covered tiles hidden by the stack (what a board can do to save fill).
+BENCHMARK(BM_DrawFrame)->Arg(3)->Arg(1)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond)->Repetitions(7)
     ->ReportAggregatesOnly(true)->MinTime(0.5);
 
 // Just the draw list (projection, shading, sorting, UI meshes), without painting.

@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 int g_nextTextureId = 1;
@@ -16,14 +18,14 @@ Texture::~Texture() { SDL_FreeSurface(m_surface); }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, 0);
     return std::shared_ptr<Texture>(new Texture(s));
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return nullptr;
     return std::shared_ptr<Texture>(new Texture(s));
 }
@@ -43,11 +45,9 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
 void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return;
     auto* row = static_cast<uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-    uint8_t* p = row + x * 4;
-    p[0] = r;
-    p[1] = g;
-    p[2] = b;
-    p[3] = a;
+    const uint32_t value = (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
+                           (static_cast<uint32_t>(g) << 8) | b;
+    std::memcpy(row + x * 4, &value, 4);
 }
 
 } // namespace engine

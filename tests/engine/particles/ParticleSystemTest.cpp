@@ -64,15 +64,15 @@ TEST_F(ParticleTest, StartColourAndMaterialTintWhatIsDrawn) {
     ps.Emit(1);
     h.Step();
     SDL_Surface* frame = engine::SdlDrawer::RenderToSurface(engine::RenderSystem::LastFrame(), 540, 960);
-    auto* px = static_cast<const uint8_t*>(frame->pixels) + 480 * frame->pitch + 270 * 4;
-    EXPECT_GT(px[0], 200);
-    EXPECT_LT(px[1], 20);
+    SDL_Color px = engine::SdlDrawer::PixelAt(*frame, 270, 480);
+    EXPECT_GT(px.r, 200);
+    EXPECT_LT(px.g, 20);
     SDL_FreeSurface(frame);
     ps.GetMaterial().SetColor(engine::Color(0, 0, 0, 1)); // the renderer's material darkens it
     h.Step();
     frame = engine::SdlDrawer::RenderToSurface(engine::RenderSystem::LastFrame(), 540, 960);
-    px = static_cast<const uint8_t*>(frame->pixels) + 480 * frame->pitch + 270 * 4;
-    EXPECT_LT(px[0], 20);
+    px = engine::SdlDrawer::PixelAt(*frame, 270, 480);
+    EXPECT_LT(px.r, 20);
     SDL_FreeSurface(frame);
 }
 

@@ -142,7 +142,7 @@ TEST(ScreenshotTest, SceneWithStackPanelLabelAndIconRendersHeadless) {
         }
     EXPECT_GT(white, 100);
     SDL_FreeSurface(shot);
-    std::filesystem::remove_all(path.parent_path());
+    if (!std::getenv("VANTOR_KEEP_SHOT")) std::filesystem::remove_all(path.parent_path());
 }
 
 int RunVantor(const std::string& args, std::string* output = nullptr) {

@@ -71,10 +71,10 @@ TEST_F(CameraFixture, RayFromScreenCentreHitsWhatIsDrawnThere) {
     h.Step();
     SDL_Surface* frame = engine::SdlDrawer::RenderToSurface(engine::RenderSystem::LastFrame(), 540, 960);
     ASSERT_NE(frame, nullptr);
-    const auto* px = static_cast<const uint8_t*>(frame->pixels) + (960 - 480) * frame->pitch + 270 * 4;
-    EXPECT_GT(px[0], 150); // red, shaded
-    EXPECT_LT(px[1], 30);
-    EXPECT_LT(px[2], 30);
+    const SDL_Color px = engine::SdlDrawer::PixelAt(*frame, 270, 960 - 480);
+    EXPECT_GT(px.r, 150); // red, shaded
+    EXPECT_LT(px.g, 30);
+    EXPECT_LT(px.b, 30);
     SDL_FreeSurface(frame);
 }
 
@@ -93,9 +93,9 @@ TEST_F(CameraFixture, NearerTrianglesArePaintedOverFartherOnes) {
     make("Far", {0, 0, 3}, engine::Color::Blue());
     h.Step();
     SDL_Surface* frame = engine::SdlDrawer::RenderToSurface(engine::RenderSystem::LastFrame(), 540, 960);
-    const auto* px = static_cast<const uint8_t*>(frame->pixels) + 480 * frame->pitch + 270 * 4;
-    EXPECT_GT(px[1], 100);
-    EXPECT_LT(px[2], 30);
+    SDL_Color px = engine::SdlDrawer::PixelAt(*frame, 270, 480);
+    EXPECT_GT(px.g, 100);
+    EXPECT_LT(px.b, 30);
     SDL_FreeSurface(frame);
 }
 
