@@ -34,7 +34,12 @@ namespace {
 std::atomic<long> g_allocations{0};
 }
 
-// A counting allocator: every allocation of the process passes here. (The compiler cannot see that these
+// A counting allocator: every allocation of the process passes here. Sanitised builds keep their own
+// allocator (it checks pairs of new and delete), so nothing is counted there.
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTOR_COUNT_ALLOCATIONS 0
+#else
+#define VANTOR_COUNT_ALLOCATIONS 1 (The compiler cannot see that these
 // replaced operators pair malloc with free by design.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -49,6 +54,7 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -216,6 +222,12 @@ void BM_BuildDrawList(benchmark::State& state) {
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
 void BM_IdleHeadlessFrame(benchmark::State& state) {
+    if (!VANTOR_COUNT_ALLOCATIONS) {
+        state.SkipWithError("allocations are not counted in sanitised builds");
+        for (auto _ : state) {
+        }
+        return;
+    }
     engine::World::Reset();
     engine::Screen::SetSize(540, 960);
     // Every engine area's frame hook is in, as in the game; nothing is drawn.

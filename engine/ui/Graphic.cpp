@@ -11,6 +11,10 @@ namespace engine {
 
 Graphic::Graphic() { EventSystem::EnsureInstalled(); }
 
+void Graphic::Awake() {
+    if (!GetGameObject().GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
+}
+
 void Graphic::SetColor(const Color& c) {
     if (c == m_color) return;
     m_color = c;

@@ -36,6 +36,8 @@ public:
     const std::vector<UiVertex>& Vertices();
     virtual const std::shared_ptr<Texture>& MainTexture() const = 0;
 
+    // Every graphic has a rectangle; made here so drawing never has to add one.
+    void Awake() override;
     void OnEnable() override { m_dirty = true; }
 
 protected:
