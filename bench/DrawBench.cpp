@@ -39,8 +39,8 @@ std::atomic<long> g_allocations{0};
 #if defined(__SANITIZE_ADDRESS__)
 #define VANTOR_COUNT_ALLOCATIONS 0
 #else
-#define VANTOR_COUNT_ALLOCATIONS 1 (The compiler cannot see that these
-// replaced operators pair malloc with free by design.)
+#define VANTOR_COUNT_ALLOCATIONS 1
+// The compiler cannot see that these replaced operators pair malloc with free by design.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
