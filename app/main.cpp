@@ -45,7 +45,9 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // Sanitised builds: leaks inside the GL driver are only recognisable (and suppressed) with full stacks,
 // since the driver is unloaded before the leak check runs.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
 
 int main(int argc, char** argv) {
     CLI::App app{"vantor: a hex-stack puzzle game"};
@@ -66,8 +68,9 @@ int main(int argc, char** argv) {
 
     engine::BackendOptions backendOptions;
     if (!ParseSize(opt.size, backendOptions.width, backendOptions.height)) {
-        engine::Log::Error("--size takes WIDTHxHEIGHT with each side from 64 to 8192 pixels, e.g. 540x960; got '" +
-                           opt.size + "'.");
+        engine::Log::Error(
+            "--size takes WIDTHxHEIGHT with each side from 64 to 8192 pixels, e.g. 540x960; got '" +
+            opt.size + "'.");
         return 2;
     }
     if (opt.release) engine::Application::SetDebugBuild(false);

@@ -48,11 +48,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 #endif
 
@@ -136,9 +146,10 @@ void BuildBoardAndUi(bool board = true, bool ui = true, bool hideCoveredTops = f
     for (const char* icon : icons) {
         auto& slot = Ui("Goal", goals.GetTransform(), {0.5f, 0.5f}, {200, 110}, {0, 0});
         image(slot, "RoundedRect", Color::FromBytes(70, 76, 110), true);
-        image(Ui("Icon", slot.GetTransform(), {0.0f, 0.5f}, {80, 80}, {50, 0}), (std::string("icon/") + icon).c_str(),
-              Color::White(), false);
-        label(Ui("Count", slot.GetTransform(), {1.0f, 0.5f}, {100, 80}, {-55, 0}), "<color=#FFEB04FF>12</color>", 48);
+        image(Ui("Icon", slot.GetTransform(), {0.0f, 0.5f}, {80, 80}, {50, 0}),
+              (std::string("icon/") + icon).c_str(), Color::White(), false);
+        label(Ui("Count", slot.GetTransform(), {1.0f, 0.5f}, {100, 80}, {-55, 0}),
+              "<color=#FFEB04FF>12</color>", 48);
     }
     auto& bar = Ui("Progress", top.GetTransform(), {0.5f, 0.0f}, {900, 40}, {0, 40});
     image(bar, "Bar", Color::FromBytes(20, 20, 30), true);
@@ -151,7 +162,8 @@ void BuildBoardAndUi(bool board = true, bool ui = true, bool hideCoveredTops = f
     auto& energy = Ui("Energy", root, {1.0f, 1.0f}, {180, 180}, {-110, -430});
     image(energy, "Circle", Color::FromBytes(250, 200, 50), false);
     label(Ui("Value", energy.GetTransform(), {0.5f, 0.5f}, {180, 180}, {0, 0}), "<b>25</b>", 72);
-    auto& timer = image(Ui("Timer", root, {0.0f, 1.0f}, {160, 160}, {100, -430}), "Circle", Color::White(), false);
+    auto& timer =
+        image(Ui("Timer", root, {0.0f, 1.0f}, {160, 160}, {100, -430}), "Circle", Color::White(), false);
     timer.SetType(engine::ImageType::Filled);
     timer.SetFillAmount(0.7f);
     // Bottom power-up bar: five buttons with icons and costs.
@@ -166,16 +178,18 @@ void BuildBoardAndUi(bool board = true, bool ui = true, bool hideCoveredTops = f
         auto& b = Ui("Button", bottom.GetTransform(), {0.5f, 0.5f}, {180, 200}, {0, 0});
         image(b, "RoundedRect", Color::FromBytes(90, 110, 200), true);
         b.GetGameObject().AddComponent<engine::Button>();
-        image(Ui("Icon", b.GetTransform(), {0.5f, 0.5f}, {110, 110}, {0, 20}), (std::string("icon/") + p).c_str(),
-              Color::White(), false);
-        label(Ui("Cost", b.GetTransform(), {0.5f, 0.0f}, {180, 60}, {0, 35}), "<size=#80%>3</size> <b>x</b>", 44);
+        image(Ui("Icon", b.GetTransform(), {0.5f, 0.5f}, {110, 110}, {0, 20}),
+              (std::string("icon/") + p).c_str(), Color::White(), false);
+        label(Ui("Cost", b.GetTransform(), {0.5f, 0.0f}, {180, 60}, {0, 35}), "<size=#80%>3</size> <b>x</b>",
+              44);
     }
     // A hint panel with wrapped text.
     auto& hint = Ui("Hint", root, {0.5f, 0.0f}, {900, 220}, {0, 420});
     image(hint, "RoundedRect", Color::FromBytes(255, 255, 255, 200), true);
     auto& text = Ui("Text", hint.GetTransform(), {0.5f, 0.5f}, {840, 200}, {0, 0});
-    label(text, "Drag a stack onto a <color=#FF0000FF>neighbour</color> to merge the tiles of the same colour. "
-                "Stacks of ten <u>blast</u>!",
+    label(text,
+          "Drag a stack onto a <color=#FF0000FF>neighbour</color> to merge the tiles of the same colour. "
+          "Stacks of ten <u>blast</u>!",
           44);
     text.GetGameObject().GetComponent<engine::Label>()->SetColor(Color::FromBytes(30, 30, 50));
 }
@@ -207,15 +221,23 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 // Argument: 3 the whole frame (the figure that counts), 1 the board alone, 2 the UI alone, 7 the whole frame
 // with the tops of covered tiles hidden by the stack (what a board can do to save fill).
-BENCHMARK(BM_DrawFrame)->Arg(3)->Arg(1)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond)->Repetitions(7)
-    ->ReportAggregatesOnly(true)->MinTime(0.5);
+BENCHMARK(BM_DrawFrame)
+    ->Arg(3)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(0.5);
 
 // Just the draw list (projection, shading, sorting, UI meshes), without painting.
 void BM_BuildDrawList(benchmark::State& state) {
     engine::World::Reset();
     BuildBoardAndUi();
     engine::World::Get().Step(1.0 / 60.0);
-    for (auto _ : state) engine::RenderSystem::BuildFrame();
+    for (auto _ : state)
+        engine::RenderSystem::BuildFrame();
     state.counters["triangles"] = engine::RenderSystem::LastFrame().TriangleCount();
     engine::World::Reset();
 }
@@ -235,7 +257,8 @@ void BM_IdleHeadlessFrame(benchmark::State& state) {
     engine::EventSystem::EnsureInstalled();
     engine::Input::ApplyFrame();
     engine::Tween::ActiveCount();
-    for (int i = 0; i < 240; ++i) engine::World::Get().Step(1.0 / 60.0);
+    for (int i = 0; i < 240; ++i)
+        engine::World::Get().Step(1.0 / 60.0);
     const long before = g_allocations.load();
     long frames = 0;
     for (auto _ : state) {

@@ -21,7 +21,8 @@ float AnimationTrack::Evaluate(float time) const {
 
 AnimationClip& AnimationClip::AddTrack(std::string path, AnimProperty property, std::vector<Keyframe> keys,
                                        bool stepped) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     m_tracks.push_back(AnimationTrack{std::move(path), property, std::move(keys), stepped, nullptr});
     return *this;
 }
@@ -48,7 +49,8 @@ GameObject* Resolve(GameObject& root, const std::string& path) {
     size_t start = 0;
     while (t && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         t = t->Find(part);
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -60,16 +62,45 @@ void Set(GameObject& go, const AnimationTrack& track, float v) {
     Transform& t = go.GetTransform();
     glm::vec3 p = t.LocalPosition(), s = t.LocalScale(), e = t.LocalEulerAngles();
     switch (track.property) {
-    case AnimProperty::LocalPositionX: p.x = v; t.SetLocalPosition(p); break;
-    case AnimProperty::LocalPositionY: p.y = v; t.SetLocalPosition(p); break;
-    case AnimProperty::LocalPositionZ: p.z = v; t.SetLocalPosition(p); break;
-    case AnimProperty::LocalScaleX: s.x = v; t.SetLocalScale(s); break;
-    case AnimProperty::LocalScaleY: s.y = v; t.SetLocalScale(s); break;
-    case AnimProperty::LocalScaleZ: s.z = v; t.SetLocalScale(s); break;
-    case AnimProperty::LocalScale: t.SetLocalScale(glm::vec3(v)); break;
-    case AnimProperty::LocalEulerX: e.x = v; t.SetLocalEulerAngles(e); break;
-    case AnimProperty::LocalEulerY: e.y = v; t.SetLocalEulerAngles(e); break;
-    case AnimProperty::LocalEulerZ: e.z = v; t.SetLocalEulerAngles(e); break;
+    case AnimProperty::LocalPositionX:
+        p.x = v;
+        t.SetLocalPosition(p);
+        break;
+    case AnimProperty::LocalPositionY:
+        p.y = v;
+        t.SetLocalPosition(p);
+        break;
+    case AnimProperty::LocalPositionZ:
+        p.z = v;
+        t.SetLocalPosition(p);
+        break;
+    case AnimProperty::LocalScaleX:
+        s.x = v;
+        t.SetLocalScale(s);
+        break;
+    case AnimProperty::LocalScaleY:
+        s.y = v;
+        t.SetLocalScale(s);
+        break;
+    case AnimProperty::LocalScaleZ:
+        s.z = v;
+        t.SetLocalScale(s);
+        break;
+    case AnimProperty::LocalScale:
+        t.SetLocalScale(glm::vec3(v));
+        break;
+    case AnimProperty::LocalEulerX:
+        e.x = v;
+        t.SetLocalEulerAngles(e);
+        break;
+    case AnimProperty::LocalEulerY:
+        e.y = v;
+        t.SetLocalEulerAngles(e);
+        break;
+    case AnimProperty::LocalEulerZ:
+        e.z = v;
+        t.SetLocalEulerAngles(e);
+        break;
     case AnimProperty::Active:
         if (go.ActiveSelf() != (v > 0.5f)) go.SetActive(v > 0.5f);
         break;

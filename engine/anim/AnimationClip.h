@@ -13,13 +13,20 @@
 namespace engine {
 
 enum class AnimProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ, LocalScale, // LocalScale: all three axes
-    LocalEulerX, LocalEulerY, LocalEulerZ,
-    Active,          // the object is active while the value is above 0.5
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalScale, // LocalScale: all three axes
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
+    Active, // the object is active while the value is above 0.5
     CanvasGroupAlpha,
-    GraphicAlpha,    // opacity of the UI image or label on the object
-    Custom,          // the track's own setter
+    GraphicAlpha, // opacity of the UI image or label on the object
+    Custom,       // the track's own setter
 };
 
 struct Keyframe {
@@ -30,8 +37,8 @@ struct Keyframe {
 struct AnimationTrack {
     std::string path; // "" for the animated object itself
     AnimProperty property = AnimProperty::LocalPositionX;
-    std::vector<Keyframe> keys; // sorted by time
-    bool stepped = false;       // hold each value until the next key instead of blending
+    std::vector<Keyframe> keys;                     // sorted by time
+    bool stepped = false;                           // hold each value until the next key instead of blending
     std::function<void(GameObject&, float)> setter; // for Custom
 
     float Evaluate(float time) const;
@@ -52,13 +59,13 @@ public:
     float Length() const { return m_length; }
     bool Loop() const { return m_loop; }
 
-    AnimationClip& AddTrack(std::string path, AnimProperty property, std::vector<Keyframe> keys, bool stepped = false);
+    AnimationClip& AddTrack(std::string path, AnimProperty property, std::vector<Keyframe> keys,
+                            bool stepped = false);
     AnimationClip& AddCustomTrack(std::string path, std::function<void(GameObject&, float)> setter,
                                   std::vector<Keyframe> keys);
     AnimationClip& AddEvent(float time, std::string name, std::function<void(GameObject&)> call);
     // An event that calls `method` of the component T on the animated object.
-    template <class T>
-    AnimationClip& AddEvent(float time, std::string name, void (T::*method)()) {
+    template <class T> AnimationClip& AddEvent(float time, std::string name, void (T::*method)()) {
         return AddEvent(time, name, [method, name](GameObject& go) {
             if (T* target = go.GetComponent<T>())
                 (target->*method)();

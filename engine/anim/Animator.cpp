@@ -15,14 +15,20 @@ std::vector<Animator*>& Registry() {
     return all;
 }
 
-void Hook() { Animator::AdvanceAll(); }
-FrameHook g_hook(FrameStage::Tweens, &Hook);
+void Hook() {
+    Animator::AdvanceAll();
+}
+constinit FrameHook g_hook(FrameStage::Tweens, &Hook);
 
 } // namespace
 
-Animator::Animator() { g_hook.Ensure(); }
+Animator::Animator() {
+    g_hook.Ensure();
+}
 
-Animator::~Animator() { std::erase(Registry(), this); }
+Animator::~Animator() {
+    std::erase(Registry(), this);
+}
 
 void Animator::OnEnable() {
     g_hook.Ensure();
@@ -41,7 +47,8 @@ void Animator::AdvanceAll() {
     for (Animator* a : all) {
         if (std::find(Registry().begin(), Registry().end(), a) == Registry().end()) continue;
         if (!a->IsActiveAndEnabled()) continue;
-        World::Guarded("an animator", a, [a] { a->Advance(a->m_unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
+        World::Guarded("an animator", a,
+                       [a] { a->Advance(a->m_unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
     }
 }
 
@@ -51,7 +58,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_current = nullptr;
     m_state.clear();
     if (!m_controller) return;
-    for (const auto& p : m_controller->Parameters()) m_values.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
+    for (const auto& p : m_controller->Parameters())
+        m_values.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
     if (!m_controller->DefaultState().empty()) Enter(m_controller->DefaultState(), 0.0f);
 }
 
@@ -153,12 +161,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     if (i < 0) return false;
     const float v = m_values[i];
     switch (c.mode) {
-    case ConditionMode::If: return v > 0.5f;
-    case ConditionMode::IfNot: return v <= 0.5f;
-    case ConditionMode::Greater: return v > c.threshold;
-    case ConditionMode::Less: return v < c.threshold;
-    case ConditionMode::Equals: return v == c.threshold;
-    case ConditionMode::NotEqual: return v != c.threshold;
+    case ConditionMode::If:
+        return v > 0.5f;
+    case ConditionMode::IfNot:
+        return v <= 0.5f;
+    case ConditionMode::Greater:
+        return v > c.threshold;
+    case ConditionMode::Less:
+        return v < c.threshold;
+    case ConditionMode::Equals:
+        return v == c.threshold;
+    case ConditionMode::NotEqual:
+        return v != c.threshold;
     }
     return false;
 }
@@ -195,14 +209,16 @@ void Animator::Advance(float seconds) {
         // Triggers are used up by the transition that used them.
         for (const auto& c : taken->conditions) {
             const int i = m_controller->ParameterIndex(c.parameter);
-            if (i >= 0 && m_controller->Parameters()[i].type == AnimatorParameterType::Trigger) m_values[i] = 0.0f;
+            if (i >= 0 && m_controller->Parameters()[i].type == AnimatorParameterType::Trigger)
+                m_values[i] = 0.0f;
         }
         Enter(taken->to, 0.0f);
         return;
     }
     if (m_current->clip) {
         const float length = m_current->clip->Length();
-        const float t = m_current->clip->Loop() && length > 0.0f ? std::fmod(m_time, length) : std::min(m_time, length);
+        const float t =
+            m_current->clip->Loop() && length > 0.0f ? std::fmod(m_time, length) : std::min(m_time, length);
         m_current->clip->Apply(GetGameObject(), t);
     }
 }

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorParameterType type, float value) {
+AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorParameterType type,
+                                                     float value) {
     if (ParameterIndex(name) >= 0) return *this;
     m_parameters.push_back(AnimatorParameter{std::move(name), type, value});
     return *this;
@@ -22,7 +23,9 @@ AnimatorTransition& AnimatorController::AddTransition(std::string from, std::str
     return m_transitions.back();
 }
 
-AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) { return AddTransition("", std::move(to)); }
+AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
+    return AddTransition("", std::move(to));
+}
 
 const AnimatorState* AnimatorController::FindState(std::string_view name) const {
     for (const auto& s : m_states)

@@ -42,7 +42,8 @@ struct AnimatorTransition {
     bool canTransitionToSelf = false; // any-state transitions only
 
     // Trigger set or bool true (If), or the comparison given.
-    AnimatorTransition& When(std::string parameter, ConditionMode mode = ConditionMode::If, float threshold = 0.0f) {
+    AnimatorTransition& When(std::string parameter, ConditionMode mode = ConditionMode::If,
+                             float threshold = 0.0f) {
         conditions.push_back(AnimatorCondition{mode, std::move(parameter), threshold});
         return *this;
     }

@@ -29,8 +29,10 @@ State& S() {
     return s;
 }
 
-void FrameHookFn() { Input::ApplyFrame(); }
-FrameHook g_hook(FrameStage::Events, &FrameHookFn);
+void FrameHookFn() {
+    Input::ApplyFrame();
+}
+constinit FrameHook g_hook(FrameStage::Events, &FrameHookFn);
 
 // A fresh World (tests, a restart) starts with no input.
 void EnsureInstalled() {
@@ -44,9 +46,15 @@ void EnsureInstalled() {
     }
 }
 
-bool ValidButton(int b) { return b >= 0 && b < Input::kButtons; }
-int KeyIndex(KeyCode k) { return static_cast<int>(k); }
-bool ValidKey(KeyCode k) { return KeyIndex(k) > 0 && KeyIndex(k) < kKeys; }
+bool ValidButton(int b) {
+    return b >= 0 && b < Input::kButtons;
+}
+int KeyIndex(KeyCode k) {
+    return static_cast<int>(k);
+}
+bool ValidKey(KeyCode k) {
+    return KeyIndex(k) > 0 && KeyIndex(k) < kKeys;
+}
 
 Touch* FindTouch(State& s, int finger) {
     for (auto& t : s.touches)
@@ -70,7 +78,9 @@ void Apply(State& s, const InputEvent& e) {
             s.held[e.button] = false;
         }
         break;
-    case InputEvent::Type::PointerMove: s.position = e.position; break;
+    case InputEvent::Type::PointerMove:
+        s.position = e.position;
+        break;
     case InputEvent::Type::KeyDown:
         if (ValidKey(e.key)) {
             if (!s.keyHeld[KeyIndex(e.key)]) s.keyDown[KeyIndex(e.key)] = true;
@@ -83,7 +93,9 @@ void Apply(State& s, const InputEvent& e) {
             s.keyHeld[KeyIndex(e.key)] = false;
         }
         break;
-    case InputEvent::Type::Text: s.text += e.text; break;
+    case InputEvent::Type::Text:
+        s.text += e.text;
+        break;
     case InputEvent::Type::TouchDown: {
         Touch* t = FindTouch(s, e.finger);
         if (!t) {
@@ -140,7 +152,8 @@ void Input::ApplyFrame() {
         if (fn) fn(frame);
     }
     s.applying.swap(s.queue);
-    for (const auto& e : s.applying) Apply(s, e);
+    for (const auto& e : s.applying)
+        Apply(s, e);
     s.applying.clear();
 }
 

@@ -26,7 +26,17 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text, TouchDown, TouchMove, TouchUp };
+    enum class Type {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        KeyUp,
+        Text,
+        TouchDown,
+        TouchMove,
+        TouchUp
+    };
     Type type = Type::PointerMove;
     glm::vec2 position{0.0f}; // pointer and touch events
     int button = 0;           // pointer events: 0 primary, 1 secondary, 2 middle

@@ -11,9 +11,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t')
+            ++j;
         if (j > i) out.push_back(line.substr(i, j - i));
         i = j;
     }
@@ -41,13 +43,18 @@ InputEvent Pointer(InputEvent::Type type, float x, float y) {
 
 } // namespace
 
-InputReplay::~InputReplay() { Stop(); }
+InputReplay::~InputReplay() {
+    Stop();
+}
 
-void InputReplay::Add(long frame, InputEvent event) { m_events[frame].push_back(std::move(event)); }
+void InputReplay::Add(long frame, InputEvent event) {
+    m_events[frame].push_back(std::move(event));
+}
 
 size_t InputReplay::EventCount() const {
     size_t n = 0;
-    for (const auto& [frame, list] : m_events) n += list.size();
+    for (const auto& [frame, list] : m_events)
+        n += list.size();
     return n;
 }
 
@@ -74,8 +81,8 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             return false;
         };
         long frame = 0;
-        if (!ToLong(words[0], frame) || frame < 1) return fail("expected a frame number of 1 or more, got '" +
-                                                               std::string(words[0]) + "'");
+        if (!ToLong(words[0], frame) || frame < 1)
+            return fail("expected a frame number of 1 or more, got '" + std::string(words[0]) + "'");
         if (words.size() < 2) return fail("missing command after the frame number");
         const std::string_view cmd = words[1];
         auto floats = [&](size_t count, std::vector<float>& out) {
@@ -106,8 +113,8 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             parsed[frame].push_back(Pointer(InputEvent::Type::PointerDown, xy[0], xy[1]));
             for (long i = 1; i <= frames; ++i) {
                 const float t = static_cast<float>(i) / static_cast<float>(frames);
-                parsed[frame + i].push_back(Pointer(InputEvent::Type::PointerMove, xy[0] + (xy[2] - xy[0]) * t,
-                                                    xy[1] + (xy[3] - xy[1]) * t));
+                parsed[frame + i].push_back(Pointer(
+                    InputEvent::Type::PointerMove, xy[0] + (xy[2] - xy[0]) * t, xy[1] + (xy[3] - xy[1]) * t));
             }
             parsed[frame + frames].push_back(Pointer(InputEvent::Type::PointerUp, xy[2], xy[3]));
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
@@ -128,8 +135,10 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             // The text is the rest of the line after the command (comments still end it).
             const size_t at = content.find(cmd, static_cast<size_t>(words[1].data() - content.data())) + 4;
             std::string_view rest = content.substr(at);
-            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+                rest.remove_prefix(1);
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+                rest.remove_suffix(1);
             if (rest.empty()) return fail("'text' needs some text");
             InputEvent e;
             e.type = InputEvent::Type::Text;
@@ -142,7 +151,8 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
         if (nl == text.size()) break;
     }
     for (auto& [frame, list] : parsed)
-        for (auto& e : list) m_events[frame].push_back(std::move(e));
+        for (auto& e : list)
+            m_events[frame].push_back(std::move(e));
     return true;
 }
 
@@ -170,7 +180,8 @@ void InputReplay::Stop() {
 void InputReplay::Feed(long frame) {
     auto it = m_events.find(frame);
     if (it == m_events.end()) return;
-    for (const auto& e : it->second) Input::Queue(e);
+    for (const auto& e : it->second)
+        Input::Queue(e);
 }
 
 } // namespace engine

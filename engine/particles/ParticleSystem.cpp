@@ -17,8 +17,10 @@ std::vector<ParticleSystem*>& Registry() {
     static std::vector<ParticleSystem*> all;
     return all;
 }
-void Hook() { ParticleSystem::SimulateAll(); }
-FrameHook g_hook(FrameStage::Tweens, &Hook);
+void Hook() {
+    ParticleSystem::SimulateAll();
+}
+constinit FrameHook g_hook(FrameStage::Tweens, &Hook);
 
 } // namespace
 
@@ -28,7 +30,9 @@ ParticleSystem::ParticleSystem() {
     SetSprite(Sprites::Get("Circle"));
 }
 
-ParticleSystem::~ParticleSystem() { std::erase(Registry(), this); }
+ParticleSystem::~ParticleSystem() {
+    std::erase(Registry(), this);
+}
 
 void ParticleSystem::SetSprite(std::shared_ptr<Sprite> sprite) {
     m_sprite = std::move(sprite);
@@ -63,8 +67,8 @@ void ParticleSystem::Emit(int count) {
         const float len = glm::length(dir);
         dir = len > 1e-4f ? dir / len : glm::vec3(0, 1, 0);
         const float r = shapeRadius * std::abs(unit(m_random));
-        m_particles.push_back(Particle{origin + dir * r, dir * startSpeed, 0.0f, std::max(0.01f, startLifetime),
-                                       startSize, m_startColor});
+        m_particles.push_back(Particle{origin + dir * r, dir * startSpeed, 0.0f,
+                                       std::max(0.01f, startLifetime), startSize, m_startColor});
     }
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 class FrameHook {
 public:
     using Fn = void (*)();
-    FrameHook(FrameStage stage, Fn fn) : m_stage(stage), m_fn(fn) {}
+    // constexpr: hooks are file-scope statics, ready before any other static initialiser may use them.
+    constexpr FrameHook(FrameStage stage, Fn fn) : m_stage(stage), m_fn(fn) {}
 
     // Installs the hook when the current World has none; returns true when it did (a fresh World).
     bool Ensure() {

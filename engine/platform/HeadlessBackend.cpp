@@ -5,7 +5,8 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(const BackendOptions& options) : m_width(options.width), m_height(options.height) {
+HeadlessBackend::HeadlessBackend(const BackendOptions& options)
+    : m_width(options.width), m_height(options.height) {
     SetTargetFrameRate(options.targetFrameRate);
     Screen::SetSize(m_width, m_height);
 }

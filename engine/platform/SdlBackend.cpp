@@ -10,9 +10,9 @@ namespace engine {
 
 SdlBackend::~SdlBackend() {
     m_drawer.reset();
+    if (m_window) SDL_StopTextInput();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
-    if (m_window) SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -63,11 +63,17 @@ void SdlBackend::PollEvents() {
     while (SDL_PollEvent(&e)) {
         InputEvent in;
         switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: World::Get().RaiseFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: World::Get().RaiseFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                World::Get().RaiseFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                World::Get().RaiseFocus(false);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 m_minimised = true;
                 World::Get().RaisePause(true);
@@ -76,13 +82,17 @@ void SdlBackend::PollEvents() {
                 if (m_minimised) World::Get().RaisePause(false);
                 m_minimised = false;
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
-            default: break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateSize();
+                break;
+            default:
+                break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            in.type =
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             in.position = ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             in.button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
             Input::Queue(std::move(in));
@@ -97,7 +107,7 @@ void SdlBackend::PollEvents() {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             // Finger positions come normalised to the window.
-            in.type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchDown
+            in.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
                       : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                                : InputEvent::Type::TouchMove;
             in.finger = static_cast<int>(e.tfinger.fingerId);
@@ -120,7 +130,8 @@ void SdlBackend::PollEvents() {
             in.text = e.text.text;
             Input::Queue(std::move(in));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -139,7 +150,8 @@ bool SdlBackend::SaveScreenshot(const DrawList& frame, const std::string& path, 
         error = SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0;
     if (!ok) error = std::string("could not read the frame back: ") + SDL_GetError();
     if (ok) ok = SavePng(*surface, path, error);
     SDL_FreeSurface(surface);
@@ -155,7 +167,8 @@ double SdlBackend::EndFrame() {
     if (elapsed < budget) {
         const double rest = budget - elapsed;
         if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000.0));
-        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - m_lastFrame) / frequency) < budget) {
+        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - m_lastFrame) / frequency) <
+               budget) {
         }
     }
     m_lastFrame = SDL_GetPerformanceCounter();

@@ -34,7 +34,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SdlDrawer> m_drawer;
-    int m_width = 0, m_height = 0;         // drawing size in pixels
+    int m_width = 0, m_height = 0;          // drawing size in pixels
     float m_scaleX = 1.0f, m_scaleY = 1.0f; // drawing pixels per window coordinate (high-DPI screens)
     uint64_t m_lastFrame = 0;
     bool m_minimised = false;

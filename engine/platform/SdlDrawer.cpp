@@ -36,7 +36,9 @@ SDL_Texture* SdlDrawer::Upload(const std::shared_ptr<Texture>& texture) {
 
 namespace {
 
-bool Near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+bool Near(float a, float b) {
+    return std::abs(a - b) < 1e-3f;
+}
 bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -48,7 +50,8 @@ bool SamePoint(const SDL_Vertex& a, const SDL_Vertex& b) {
 // Two triangles (bottom left, top left, top right) and (bottom left, top right, bottom right), as the UI
 // writes its quads, forming an upright rectangle of one colour with an upright texture rectangle.
 bool AsRect(const SDL_Vertex* v, const int* i, int texW, int texH, SDL_Rect& src, SDL_FRect& dst) {
-    const SDL_Vertex &bl = v[i[0]], &tl = v[i[1]], &tr = v[i[2]], &bl2 = v[i[3]], &tr2 = v[i[4]], &br = v[i[5]];
+    const SDL_Vertex &bl = v[i[0]], &tl = v[i[1]], &tr = v[i[2]], &bl2 = v[i[3]], &tr2 = v[i[4]],
+                     &br = v[i[5]];
     if (!SamePoint(bl, bl2) || !SamePoint(tr, tr2)) return false;
     if (!Near(bl.position.x, tl.position.x) || !Near(tl.position.y, tr.position.y) ||
         !Near(tr.position.x, br.position.x) || !Near(br.position.y, bl.position.y))
@@ -60,8 +63,10 @@ bool AsRect(const SDL_Vertex* v, const int* i, int texW, int texH, SDL_Rect& src
     if (!(tr.tex_coord.x > bl.tex_coord.x) || !(bl.tex_coord.y > tl.tex_coord.y)) return false;
     if (!SameColor(bl.color, tl.color) || !SameColor(bl.color, tr.color) || !SameColor(bl.color, br.color))
         return false;
-    const float x0 = bl.tex_coord.x * static_cast<float>(texW), x1 = tr.tex_coord.x * static_cast<float>(texW);
-    const float y0 = tl.tex_coord.y * static_cast<float>(texH), y1 = bl.tex_coord.y * static_cast<float>(texH);
+    const float x0 = bl.tex_coord.x * static_cast<float>(texW),
+                x1 = tr.tex_coord.x * static_cast<float>(texW);
+    const float y0 = tl.tex_coord.y * static_cast<float>(texH),
+                y1 = bl.tex_coord.y * static_cast<float>(texH);
     // Blits take whole texels: only rectangles on texel bounds are drawn this way.
     if (!Near(x0, std::round(x0)) || !Near(x1, std::round(x1)) || !Near(y0, std::round(y0)) ||
         !Near(y1, std::round(y1)))
@@ -69,7 +74,8 @@ bool AsRect(const SDL_Vertex* v, const int* i, int texW, int texH, SDL_Rect& src
     src = SDL_Rect{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                    static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
     if (src.w <= 0 || src.h <= 0) return false;
-    dst = SDL_FRect{bl.position.x, tl.position.y, tr.position.x - bl.position.x, bl.position.y - tl.position.y};
+    dst =
+        SDL_FRect{bl.position.x, tl.position.y, tr.position.x - bl.position.x, bl.position.y - tl.position.y};
     return true;
 }
 
@@ -141,7 +147,8 @@ SDL_Color SdlDrawer::PixelAt(const SDL_Surface& s, int x, int y) {
     if (x < 0 || y < 0 || x >= s.w || y >= s.h) return c;
     const int bpp = s.format->BytesPerPixel;
     Uint32 value = 0;
-    std::memcpy(&value, static_cast<const uint8_t*>(s.pixels) + y * s.pitch + x * bpp, static_cast<size_t>(bpp));
+    std::memcpy(&value, static_cast<const uint8_t*>(s.pixels) + y * s.pitch + x * bpp,
+                static_cast<size_t>(bpp));
     SDL_GetRGBA(value, s.format, &c.r, &c.g, &c.b, &c.a);
     return c;
 }

@@ -15,9 +15,13 @@ std::vector<Camera*>& Cameras() {
 }
 } // namespace
 
-Camera::Camera() { RenderSystem::EnsureInstalled(); }
+Camera::Camera() {
+    RenderSystem::EnsureInstalled();
+}
 
-Camera::~Camera() { std::erase(Cameras(), this); }
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
 
 void Camera::OnEnable() {
     RenderSystem::EnsureInstalled();
@@ -30,7 +34,9 @@ void Camera::OnDisable() {
     m_registered = false;
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return Cameras(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return Cameras();
+}
 
 Camera* Camera::Main() {
     Camera* first = nullptr;
@@ -42,9 +48,15 @@ Camera* Camera::Main() {
     return first;
 }
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
 glm::mat4 Camera::WorldToCameraMatrix() const {
     const Transform& t = GetTransform();
@@ -73,8 +85,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-    return ViewportToWorldPoint(
-        {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z});
+    return ViewportToWorldPoint({screen.x / static_cast<float>(PixelWidth()),
+                                 screen.y / static_cast<float>(PixelHeight()), screen.z});
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

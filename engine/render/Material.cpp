@@ -25,7 +25,9 @@ float Material::GetFloat(std::string_view property) const {
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
-void Material::SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
+void Material::SetFloat(std::string_view property, float value) {
+    m_floats[std::string(property)] = value;
+}
 
 bool Material::HasProperty(std::string_view property) const {
     return property == kMainColor || m_colors.contains(property) || m_floats.contains(property);

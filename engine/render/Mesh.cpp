@@ -25,7 +25,8 @@ glm::vec3 Mesh::BoundsMin() const {
     glm::vec3 m(0.0f);
     if (vertices.empty()) return m;
     m = vertices[0];
-    for (const auto& v : vertices) m = glm::min(m, v);
+    for (const auto& v : vertices)
+        m = glm::min(m, v);
     return m;
 }
 
@@ -33,7 +34,8 @@ glm::vec3 Mesh::BoundsMax() const {
     glm::vec3 m(0.0f);
     if (vertices.empty()) return m;
     m = vertices[0];
-    for (const auto& v : vertices) m = glm::max(m, v);
+    for (const auto& v : vertices)
+        m = glm::max(m, v);
     return m;
 }
 
@@ -45,7 +47,8 @@ std::shared_ptr<Mesh> Prism(float radius, float bottom, float top) {
     for (int ring = 0; ring < 2; ++ring) {
         const float y = ring == 0 ? top : bottom;
         for (int i = 0; i < 6; ++i) {
-            const float angle = static_cast<float>(std::numbers::pi) / 180.0f * (30.0f + 60.0f * static_cast<float>(i));
+            const float angle =
+                static_cast<float>(std::numbers::pi) / 180.0f * (30.0f + 60.0f * static_cast<float>(i));
             m->vertices.emplace_back(radius * std::cos(angle), y, radius * std::sin(angle));
         }
     }
@@ -63,16 +66,21 @@ std::shared_ptr<Mesh> Prism(float radius, float bottom, float top) {
 
 } // namespace
 
-std::shared_ptr<const Mesh> Mesh::HexPrism(float radius, float height) { return Prism(radius, 0.0f, height); }
+std::shared_ptr<const Mesh> Mesh::HexPrism(float radius, float height) {
+    return Prism(radius, 0.0f, height);
+}
 
-std::shared_ptr<const Mesh> Mesh::HexPlate(float radius, float thickness) { return Prism(radius, -thickness, 0.0f); }
+std::shared_ptr<const Mesh> Mesh::HexPlate(float radius, float thickness) {
+    return Prism(radius, -thickness, 0.0f);
+}
 
 std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
     auto m = std::make_shared<Mesh>();
     const glm::vec3 h = size * 0.5f;
     for (int i = 0; i < 8; ++i)
         m->vertices.emplace_back((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
-    const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     for (const auto& f : faces) {
         m->AddTriangle(f[0], f[1], f[2], 0, glm::vec3(0.0f));
         m->AddTriangle(f[0], f[2], f[3], 0, glm::vec3(0.0f));

@@ -43,7 +43,8 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
         const float shade = std::min(1.0f, ambient + intensity * std::max(0.0f, glm::dot(normal, toLight)));
         const Color c{base.r * shade, base.g * shade, base.b * shade, base.a};
         queue.Add(depth, SortingOrder(), nullptr, MakeVertex(m_screen[t.a].x, m_screen[t.a].y, c),
-                  MakeVertex(m_screen[t.b].x, m_screen[t.b].y, c), MakeVertex(m_screen[t.c].x, m_screen[t.c].y, c));
+                  MakeVertex(m_screen[t.b].x, m_screen[t.b].y, c),
+                  MakeVertex(m_screen[t.c].x, m_screen[t.c].y, c));
     }
 }
 

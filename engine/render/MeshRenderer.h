@@ -24,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<const Mesh> m_mesh;
-    std::vector<glm::vec3> m_world;  // scratch: vertices in world space
+    std::vector<glm::vec3> m_world;   // scratch: vertices in world space
     std::vector<SDL_FPoint> m_screen; // scratch: vertices on screen (top-left origin)
     std::vector<float> m_depth;
 };

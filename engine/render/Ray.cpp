@@ -2,7 +2,8 @@
 
 namespace engine {
 
-bool RayTriangle(const Ray& ray, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float& distance) {
+bool RayTriangle(const Ray& ray, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                 float& distance) {
     const glm::vec3 e1 = b - a, e2 = c - a;
     const glm::vec3 p = glm::cross(ray.direction, e2);
     const float det = glm::dot(e1, p);

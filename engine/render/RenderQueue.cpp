@@ -6,7 +6,8 @@ namespace engine {
 
 void RenderQueue::SortAndEmit(DrawList& out) {
     m_order.resize(m_tris.size());
-    for (uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
+    for (uint32_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = i;
     std::sort(m_order.begin(), m_order.end(), [this](uint32_t x, uint32_t y) {
         const Tri &a = m_tris[x], &b = m_tris[y];
         if (a.depth != b.depth) return a.depth > b.depth;

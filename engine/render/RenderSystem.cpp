@@ -33,14 +33,20 @@ State& S() {
     return s;
 }
 
-void DrawHook() { RenderSystem::BuildFrame(); }
-FrameHook g_hook(FrameStage::Draw, &DrawHook);
+void DrawHook() {
+    RenderSystem::BuildFrame();
+}
+constinit FrameHook g_hook(FrameStage::Draw, &DrawHook);
 
 } // namespace
 
-void RenderSystem::EnsureInstalled() { g_hook.Ensure(); }
+void RenderSystem::EnsureInstalled() {
+    g_hook.Ensure();
+}
 
-const DrawList& RenderSystem::LastFrame() { return S().frame; }
+const DrawList& RenderSystem::LastFrame() {
+    return S().frame;
+}
 
 void RenderSystem::BuildFrame() {
     State& s = S();
@@ -49,21 +55,24 @@ void RenderSystem::BuildFrame() {
         if (c->IsActiveAndEnabled()) s.cameras.push_back(c);
     std::stable_sort(s.cameras.begin(), s.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    s.frame.Clear(s.cameras.empty() ? Color{0.16f, 0.17f, 0.27f, 1.0f} : s.cameras.front()->BackgroundColor());
+    s.frame.Clear(s.cameras.empty() ? Color{0.16f, 0.17f, 0.27f, 1.0f}
+                                    : s.cameras.front()->BackgroundColor());
     for (Camera* camera : s.cameras) {
         s.queue.Clear();
         for (Renderer* r : s.renderers)
             if (r->IsActiveAndEnabled()) r->Emit(*camera, s.queue);
         s.queue.SortAndEmit(s.frame);
     }
-    for (auto& pass : s.passes) pass.fn(s.frame);
+    for (auto& pass : s.passes)
+        pass.fn(s.frame);
 }
 
 int RenderSystem::AddPass(int order, std::function<void(DrawList&)> pass) {
     State& s = S();
     const int id = s.nextPass++;
     s.passes.push_back(Pass{id, order, std::move(pass)});
-    std::stable_sort(s.passes.begin(), s.passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    std::stable_sort(s.passes.begin(), s.passes.end(),
+                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
     return id;
 }
 
@@ -78,9 +87,15 @@ void RenderSystem::SetLight(const glm::vec3& direction, float intensity, float a
     s.ambient = std::clamp(ambient, 0.0f, 1.0f);
 }
 
-glm::vec3 RenderSystem::LightDirection() { return S().light; }
-float RenderSystem::LightIntensity() { return S().intensity; }
-float RenderSystem::Ambient() { return S().ambient; }
+glm::vec3 RenderSystem::LightDirection() {
+    return S().light;
+}
+float RenderSystem::LightIntensity() {
+    return S().intensity;
+}
+float RenderSystem::Ambient() {
+    return S().ambient;
+}
 
 void RenderSystem::Register(Renderer* r) {
     EnsureInstalled();
@@ -88,6 +103,8 @@ void RenderSystem::Register(Renderer* r) {
     if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
 }
 
-void RenderSystem::Unregister(Renderer* r) { std::erase(S().renderers, r); }
+void RenderSystem::Unregister(Renderer* r) {
+    std::erase(S().renderers, r);
+}
 
 } // namespace engine

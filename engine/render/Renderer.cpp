@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Renderer::Renderer() { RenderSystem::EnsureInstalled(); }
+Renderer::Renderer() {
+    RenderSystem::EnsureInstalled();
+}
 
-Renderer::~Renderer() { RenderSystem::Unregister(this); }
+Renderer::~Renderer() {
+    RenderSystem::Unregister(this);
+}
 
 void Renderer::OnEnable() {
     if (!m_registered) RenderSystem::Register(this);

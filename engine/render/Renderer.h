@@ -20,13 +20,17 @@ public:
 
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
-    std::shared_ptr<Material> SharedMaterial() const { return m_materials.empty() ? nullptr : m_materials[0]; }
+    std::shared_ptr<Material> SharedMaterial() const {
+        return m_materials.empty() ? nullptr : m_materials[0];
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own copy of the first material (made on first use).
     Material& GetMaterial();
     // This renderer's own copies of every slot.
     const std::vector<std::shared_ptr<Material>>& Materials();
-    void SetMaterials(std::vector<std::shared_ptr<Material>> materials) { SetSharedMaterials(std::move(materials)); }
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        SetSharedMaterials(std::move(materials));
+    }
     // The material of sub-mesh `slot`: the last one when there are fewer slots; none when there are none.
     const Material* MaterialForSlot(int slot) const;
 

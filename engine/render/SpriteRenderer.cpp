@@ -16,7 +16,8 @@ void SpriteRenderer::Emit(const Camera& camera, RenderQueue& queue) {
     m_texture = m_sprite->texture;
     const Material* material = MaterialForSlot(0);
     const Color c = material ? m_color * material->GetColor() : m_color;
-    const float sw = m_sprite->Width() / m_sprite->pixelsPerUnit, sh = m_sprite->Height() / m_sprite->pixelsPerUnit;
+    const float sw = m_sprite->Width() / m_sprite->pixelsPerUnit,
+                sh = m_sprite->Height() / m_sprite->pixelsPerUnit;
     const float x0 = -m_sprite->pivot.x * sw, y0 = -m_sprite->pivot.y * sh;
     const glm::vec3 corners[4] = {{x0, y0, 0}, {x0 + sw, y0, 0}, {x0 + sw, y0 + sh, 0}, {x0, y0 + sh, 0}};
     const glm::vec2 uvIn[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

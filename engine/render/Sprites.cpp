@@ -35,8 +35,8 @@ std::shared_ptr<Sprite> Make(std::string name, int w, int h, Shape shape, float 
     auto texture = Texture::Create(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float d = shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(w),
-                                  static_cast<float>(h), param);
+            const float d = shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                  static_cast<float>(w), static_cast<float>(h), param);
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             texture->SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(coverage * 255.0f + 0.5f));
         }
@@ -50,7 +50,8 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Registry() {
         std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m;
         auto white = Texture::Create(4, 4);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) white->SetPixel(x, y, 255, 255, 255, 255);
+            for (int x = 0; x < 4; ++x)
+                white->SetPixel(x, y, 255, 255, 255, 255);
         m["White"] = Sprite::FromTexture(white, "White");
         m["RoundedRect"] = Make("RoundedRect", 96, 96, &RoundedBox, 32.0f, 40.0f);
         m["Bar"] = Make("Bar", 64, 64, &RoundedBox, 32.0f, 32.0f);

@@ -14,7 +14,9 @@ constexpr int kMaxSide = 8192;
 
 Texture::Texture(SDL_Surface* surface) : m_surface(surface), m_id(g_nextTextureId++) {}
 
-Texture::~Texture() { SDL_FreeSurface(m_surface); }
+Texture::~Texture() {
+    SDL_FreeSurface(m_surface);
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
@@ -25,7 +27,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* s =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return nullptr;
     return std::shared_ptr<Texture>(new Texture(s));
 }

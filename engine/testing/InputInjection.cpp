@@ -14,15 +14,21 @@ InputEvent Pointer(InputEvent::Type type, glm::vec2 p) {
 }
 } // namespace
 
-InputInjector::InputInjector() { m_replay.Start(); }
-InputInjector::~InputInjector() { m_replay.Stop(); }
+InputInjector::InputInjector() {
+    m_replay.Start();
+}
+InputInjector::~InputInjector() {
+    m_replay.Stop();
+}
 
 long InputInjector::Cursor() {
     m_cursor = std::max(m_cursor, Time::FrameCount() + 1);
     return m_cursor;
 }
 
-void InputInjector::At(long frame, InputEvent event) { m_replay.Add(frame, std::move(event)); }
+void InputInjector::At(long frame, InputEvent event) {
+    m_replay.Add(frame, std::move(event));
+}
 
 InputInjector& InputInjector::Press(glm::vec2 p) {
     At(Cursor(), Pointer(InputEvent::Type::PointerDown, p));
@@ -45,9 +51,13 @@ InputInjector& InputInjector::Release(glm::vec2 p) {
     return *this;
 }
 
-InputInjector& InputInjector::Release() { return Release(m_position); }
+InputInjector& InputInjector::Release() {
+    return Release(m_position);
+}
 
-InputInjector& InputInjector::Tap(glm::vec2 p) { return Press(p).Release(p); }
+InputInjector& InputInjector::Tap(glm::vec2 p) {
+    return Press(p).Release(p);
+}
 
 InputInjector& InputInjector::Drag(glm::vec2 from, glm::vec2 to, int frames, bool release) {
     frames = std::max(frames, 1);

@@ -22,7 +22,7 @@ constexpr int kIcons = 4;
 
 struct State {
     bool initialised = false;
-    std::vector<std::string> files;  // slot -> path ("" when missing)
+    std::vector<std::string> files; // slot -> path ("" when missing)
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     std::unordered_map<uint64_t, int> chosen; // (face, cp) -> file
     ~State() {
@@ -36,24 +36,31 @@ State& S() {
     static State s;
     if (!s.initialised) {
         s.initialised = true;
-        if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("Could not start the font system: ") + TTF_GetError());
-        for (const char* path : kCandidates) s.files.push_back(std::filesystem::exists(path) ? path : "");
+        if (!TTF_WasInit() && TTF_Init() != 0)
+            Log::Error(std::string("Could not start the font system: ") + TTF_GetError());
+        for (const char* path : kCandidates)
+            s.files.push_back(std::filesystem::exists(path) ? path : "");
         if (s.files[0].empty() && s.files[2].empty())
-            Log::Error("No text font found: install fonts-comfortaa or fonts-dejavu-core. Labels stay empty.");
+            Log::Error(
+                "No text font found: install fonts-comfortaa or fonts-dejavu-core. Labels stay empty.");
     }
     return s;
 }
 
 } // namespace
 
-const std::vector<std::string>& Fonts::Files() { return S().files; }
+const std::vector<std::string>& Fonts::Files() {
+    return S().files;
+}
 
 bool Fonts::Available() {
     const State& s = S();
     return !s.files[0].empty() || !s.files[2].empty();
 }
 
-int Fonts::IconFile() { return S().files[kIcons].empty() ? -1 : kIcons; }
+int Fonts::IconFile() {
+    return S().files[kIcons].empty() ? -1 : kIcons;
+}
 
 TTF_Font* Fonts::Font(int file, int pixelSize) {
     State& s = S();
@@ -80,9 +87,11 @@ int Fonts::FileFor(FontFace face, char32_t cp) {
         if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) found = f;
     };
     if (face == FontFace::Bold)
-        for (int f : bold) tryFile(f);
+        for (int f : bold)
+            tryFile(f);
     else
-        for (int f : regular) tryFile(f);
+        for (int f : regular)
+            tryFile(f);
     // Nothing has it: draw the first face's missing-glyph box rather than nothing.
     if (found < 0) found = face == FontFace::Bold && !s.files[1].empty() ? 1 : (!s.files[0].empty() ? 0 : 2);
     if (s.files[found].empty()) found = -1;

@@ -12,13 +12,16 @@ GlyphAtlas& GlyphAtlas::Get() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : m_texture(Texture::Create(kSize, kSize)) { Reset(); }
+GlyphAtlas::GlyphAtlas() : m_texture(Texture::Create(kSize, kSize)) {
+    Reset();
+}
 
 void GlyphAtlas::Reset() {
     SDL_FillRect(&m_texture->Surface(), nullptr, 0);
     // A 4x4 white block at the corner, for underlines.
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) m_texture->SetPixel(x, y, 255, 255, 255, 255);
+        for (int x = 0; x < 4; ++x)
+            m_texture->SetPixel(x, y, 255, 255, 255, 255);
     m_glyphs.clear();
     m_shelfX = 6;
     m_shelfY = 0;
@@ -27,7 +30,9 @@ void GlyphAtlas::Reset() {
     m_texture->MarkChanged();
 }
 
-glm::vec2 GlyphAtlas::WhiteUv() const { return {2.0f / kSize, 2.0f / kSize}; }
+glm::vec2 GlyphAtlas::WhiteUv() const {
+    return {2.0f / kSize, 2.0f / kSize};
+}
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
     if (w > kSize - 2 || h > kSize - 2) return false;
@@ -55,7 +60,8 @@ float GlyphAtlas::Descent(int file, int pixelSize) {
 }
 
 const GlyphInfo& GlyphAtlas::Glyph(int file, int pixelSize, char32_t cp) {
-    const uint64_t key = (static_cast<uint64_t>(file & 0xFF) << 56) | (static_cast<uint64_t>(pixelSize & 0xFFFF) << 32) | cp;
+    const uint64_t key =
+        (static_cast<uint64_t>(file & 0xFF) << 56) | (static_cast<uint64_t>(pixelSize & 0xFFFF) << 32) | cp;
     if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
     GlyphInfo info;
     TTF_Font* font = Fonts::Font(file, pixelSize);
@@ -64,7 +70,8 @@ const GlyphInfo& GlyphAtlas::Glyph(int file, int pixelSize, char32_t cp) {
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
             info.advance = static_cast<float>(advance);
         if (cp != U' ' && cp != U'\t') {
-            SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* glyph =
+                TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
             if (glyph) {
                 int x = 0, y = 0;
                 if (!Place(glyph->w, glyph->h, x, y)) {
@@ -79,7 +86,8 @@ const GlyphInfo& GlyphAtlas::Glyph(int file, int pixelSize, char32_t cp) {
                 info.width = static_cast<float>(glyph->w);
                 info.height = static_cast<float>(glyph->h);
                 info.uv = {static_cast<float>(x) / kSize, static_cast<float>(y) / kSize,
-                           static_cast<float>(x + glyph->w) / kSize, static_cast<float>(y + glyph->h) / kSize};
+                           static_cast<float>(x + glyph->w) / kSize,
+                           static_cast<float>(y + glyph->h) / kSize};
                 SDL_FreeSurface(glyph);
             }
         }

@@ -12,8 +12,8 @@
 namespace engine {
 
 struct GlyphInfo {
-    glm::vec4 uv{0.0f};  // u0, v0, u1, v1 (top left to bottom right); all zero: nothing to draw
-    float width = 0.0f;  // pixels of the drawn picture
+    glm::vec4 uv{0.0f}; // u0, v0, u1, v1 (top left to bottom right); all zero: nothing to draw
+    float width = 0.0f; // pixels of the drawn picture
     float height = 0.0f;
     float advance = 0.0f; // pen movement in pixels
 };

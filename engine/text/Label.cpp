@@ -49,9 +49,13 @@ void Label::SetLineSpacing(float factor) {
     SetVerticesDirty();
 }
 
-std::string Label::ParsedText() const { return m_richText ? RichText::Strip(m_text) : m_text; }
+std::string Label::ParsedText() const {
+    return m_richText ? RichText::Strip(m_text) : m_text;
+}
 
-const std::shared_ptr<Texture>& Label::MainTexture() const { return GlyphAtlas::Get().GetTexture(); }
+const std::shared_ptr<Texture>& Label::MainTexture() const {
+    return GlyphAtlas::Get().GetTexture();
+}
 
 float Label::PixelScale() {
     // Window pixels per local unit: on a screen-space canvas, the world scale; on a world-space one,
@@ -60,14 +64,16 @@ float Label::PixelScale() {
     Canvas* canvas = GetCanvas();
     if (canvas && canvas->GetRenderMode() == RenderMode::WorldSpace) {
         Camera* cam = canvas->WorldCamera();
-        const float perUnit = cam ? static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize()) : 100.0f;
+        const float perUnit =
+            cam ? static_cast<float>(Screen::Height()) / (2.0f * cam->OrthographicSize()) : 100.0f;
         return std::clamp(scale * perUnit, 0.05f, 8.0f);
     }
     return std::clamp(scale, 0.05f, 8.0f);
 }
 
 bool Label::NeedsRebuild() {
-    return m_builtGeneration != GlyphAtlas::Get().Generation() || std::abs(PixelScale() - m_builtScale) > 1e-4f;
+    return m_builtGeneration != GlyphAtlas::Get().Generation() ||
+           std::abs(PixelScale() - m_builtScale) > 1e-4f;
 }
 
 glm::vec2 Label::TextSize() {
@@ -111,7 +117,7 @@ void Label::PopulateMesh(std::vector<UiVertex>& out) {
 namespace {
 
 struct Item {
-    char32_t cp = 0;     // 0: a gap of `advance` pixels
+    char32_t cp = 0; // 0: a gap of `advance` pixels
     int file = -1;
     int px = 0;
     float advance = 0.0f;
@@ -142,7 +148,8 @@ glm::vec2 Label::Layout(float size, float pixelScale, std::vector<UiVertex>* out
     const int regular = Fonts::FileFor(FontFace::Regular, U'A');
     std::vector<Item> items;
     for (const auto& run : runs) {
-        const float runPx = run.style.sizePixels > 0.0f ? run.style.sizePixels * pixelScale : basePx * run.style.sizeScale;
+        const float runPx =
+            run.style.sizePixels > 0.0f ? run.style.sizePixels * pixelScale : basePx * run.style.sizeScale;
         const int px = std::clamp(static_cast<int>(std::lround(runPx)), 1, 400);
         const FontFace face = (m_bold || run.style.bold) ? FontFace::Bold : FontFace::Regular;
         Color color = run.style.color ? *run.style.color : base;
@@ -194,7 +201,8 @@ glm::vec2 Label::Layout(float size, float pixelScale, std::vector<UiVertex>* out
             line.descent = std::max(line.descent, items[k].descent);
         }
         // Trailing spaces do not count for alignment.
-        for (size_t k = line.end; k > line.begin && items[k - 1].cp == U' '; --k) line.width -= items[k - 1].advance;
+        for (size_t k = line.end; k > line.begin && items[k - 1].cp == U' '; --k)
+            line.width -= items[k - 1].advance;
         if (line.ascent == 0.0f) {
             line.ascent = GlyphAtlas::Ascent(regular, static_cast<int>(std::lround(basePx)));
             line.descent = GlyphAtlas::Descent(regular, static_cast<int>(std::lround(basePx)));
@@ -219,7 +227,8 @@ glm::vec2 Label::Layout(float size, float pixelScale, std::vector<UiVertex>* out
                 finish(k, k); // one word longer than the line: break inside it
             }
             x = 0.0f;
-            for (size_t j = line.begin; j < k; ++j) x += items[j].advance;
+            for (size_t j = line.begin; j < k; ++j)
+                x += items[j].advance;
         }
         if (it.cp == U' ') lastSpace = k;
         x += it.advance;
@@ -258,7 +267,8 @@ glm::vec2 Label::Layout(float size, float pixelScale, std::vector<UiVertex>* out
                 if (g.width > 0.0f) {
                     const float gt = baseline + GlyphAtlas::Ascent(it.file, it.px) + it.voffset;
                     const float gb = gt - g.height;
-                    AddQuad(*out, vertex(pen, gb, it.color, g.uv.x, g.uv.w), vertex(pen, gt, it.color, g.uv.x, g.uv.y),
+                    AddQuad(*out, vertex(pen, gb, it.color, g.uv.x, g.uv.w),
+                            vertex(pen, gt, it.color, g.uv.x, g.uv.y),
                             vertex(pen + g.width, gt, it.color, g.uv.z, g.uv.y),
                             vertex(pen + g.width, gb, it.color, g.uv.z, g.uv.w));
                 }

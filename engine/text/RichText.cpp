@@ -149,7 +149,8 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
-    for (const auto& run : Parse(text)) out += run.text;
+    for (const auto& run : Parse(text))
+        out += run.text;
     return out;
 }
 

@@ -74,8 +74,10 @@ Manager& M() {
     return m;
 }
 
-void StageHook() { Tween::StepAll(); }
-FrameHook g_hook(FrameStage::Tweens, &StageHook);
+void StageHook() {
+    Tween::StepAll();
+}
+constinit FrameHook g_hook(FrameStage::Tweens, &StageHook);
 
 void Ensure() {
     if (g_hook.Ensure()) {
@@ -206,7 +208,8 @@ struct PathData {
         const int per = type == PathType::Linear ? 1 : std::max(1, resolution);
         for (size_t seg = 0; seg + 1 < points.size(); ++seg)
             for (int i = 0; i < per; ++i)
-                samples.push_back(SplinePoint(points, seg, static_cast<float>(i) / static_cast<float>(per), type));
+                samples.push_back(
+                    SplinePoint(points, seg, static_cast<float>(i) / static_cast<float>(per), type));
         samples.push_back(points.back());
         lengths.push_back(0.0f);
         for (size_t i = 1; i < samples.size(); ++i)
@@ -255,7 +258,8 @@ Tween Tween::Register(std::shared_ptr<TweenCore> core) {
             if (older(c)) victims.push_back(c);
         for (auto& c : m.added)
             if (older(c)) victims.push_back(c);
-        for (auto& c : victims) c->Finish();
+        for (auto& c : victims)
+            c->Finish();
     }
     (m.stepping ? m.added : m.tweens).push_back(core);
     return Tween(std::move(core));
@@ -318,11 +322,13 @@ Tween Tween::Scale(Transform& target, const glm::vec3& to, float duration) {
         [](Transform& t, const glm::vec3& v) { t.SetLocalScale(v); }, to, duration));
 }
 
-Tween Tween::Scale(Transform& target, float to, float duration) { return Scale(target, glm::vec3(to), duration); }
+Tween Tween::Scale(Transform& target, float to, float duration) {
+    return Scale(target, glm::vec3(to), duration);
+}
 
 namespace {
-std::shared_ptr<TweenCore> JumpCore(Transform& target, const glm::vec3& to, float power, int jumps, float duration,
-                                    bool local) {
+std::shared_ptr<TweenCore> JumpCore(Transform& target, const glm::vec3& to, float power, int jumps,
+                                    float duration, bool local) {
     auto core = NewCore(&target, duration, true);
     auto from = std::make_shared<glm::vec3>(0.0f);
     Transform* t = &target;
@@ -472,13 +478,21 @@ void Tween::Play() {
     if (m_core) m_core->paused = false;
 }
 
-bool Tween::IsActive() const { return m_core && m_core->active; }
+bool Tween::IsActive() const {
+    return m_core && m_core->active;
+}
 bool Tween::IsPlaying() const {
     return m_core && m_core->active && !m_core->paused && m_core->delayElapsed + kEpsilon >= m_core->delay;
 }
-bool Tween::IsComplete() const { return m_core && m_core->completed; }
-float Tween::Duration() const { return m_core ? static_cast<float>(m_core->duration) : 0.0f; }
-float Tween::Elapsed() const { return m_core ? static_cast<float>(m_core->elapsed) : 0.0f; }
+bool Tween::IsComplete() const {
+    return m_core && m_core->completed;
+}
+float Tween::Duration() const {
+    return m_core ? static_cast<float>(m_core->duration) : 0.0f;
+}
+float Tween::Elapsed() const {
+    return m_core ? static_cast<float>(m_core->elapsed) : 0.0f;
+}
 
 Task<> Tween::AwaitCompletion() const {
     if (!m_core || !m_core->active) {

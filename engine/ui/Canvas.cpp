@@ -45,16 +45,23 @@ void LayoutTree(Transform& t) {
             if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->IsActiveAndEnabled())
                 group->Arrange();
     }
-    for (Transform* child : t.Children()) LayoutTree(*child);
+    for (Transform* child : t.Children())
+        LayoutTree(*child);
 }
 
 } // namespace
 
-Canvas::Canvas() { EventSystem::EnsureInstalled(); }
+Canvas::Canvas() {
+    EventSystem::EnsureInstalled();
+}
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
 void Canvas::Awake() {
     if (!GetGameObject().GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
@@ -83,7 +90,9 @@ float Canvas::ScaleFactor() const {
     return std::exp2(logW + (logH - logW) * m_match);
 }
 
-void Canvas::SetWorldCamera(Camera* camera) { m_camera = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_camera = camera;
+}
 
 Camera* Canvas::WorldCamera() const {
     if (Camera* c = m_camera.Get()) return c;
@@ -148,7 +157,8 @@ void Canvas::Draw(DrawList& out) {
                 }
             }
         }
-        for (Transform* child : t.Children()) self(self, *child, group);
+        for (Transform* child : t.Children())
+            self(self, *child, group);
     };
     visit(visit, GetTransform(), GroupState{});
 }
@@ -172,7 +182,8 @@ void Canvas::Raycast(const glm::vec2& screen, std::vector<RaycastResult>& out) {
             } else {
                 const auto corners = rt->GetWorldCorners();
                 glm::vec2 s[4];
-                for (int i = 0; i < 4; ++i) s[i] = WorldToScreen(corners[i]);
+                for (int i = 0; i < 4; ++i)
+                    s[i] = WorldToScreen(corners[i]);
                 int pos = 0, neg = 0;
                 for (int i = 0; i < 4; ++i) {
                     const glm::vec2 a = s[i], b = s[(i + 1) % 4];
@@ -184,7 +195,8 @@ void Canvas::Raycast(const glm::vec2& screen, std::vector<RaycastResult>& out) {
             }
             if (inside) out.push_back(RaycastResult{&o, g, this, m_sortingOrder, depth});
         }
-        for (Transform* child : t.Children()) self(self, *child, group);
+        for (Transform* child : t.Children())
+            self(self, *child, group);
     };
     visit(visit, GetTransform(), GroupState{});
 }

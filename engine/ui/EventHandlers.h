@@ -10,12 +10,12 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    glm::vec2 position{0.0f};      // window pixels, origin bottom left
+    glm::vec2 position{0.0f}; // window pixels, origin bottom left
     glm::vec2 pressPosition{0.0f};
-    glm::vec2 delta{0.0f};         // since the last event
+    glm::vec2 delta{0.0f}; // since the last event
     int button = 0;
-    GameObject* pointerPress = nullptr; // the object that took the press
-    GameObject* pointerDrag = nullptr;  // the object that takes the drag
+    GameObject* pointerPress = nullptr;    // the object that took the press
+    GameObject* pointerDrag = nullptr;     // the object that takes the drag
     GameObject* rawPointerPress = nullptr; // the graphic that was hit
     bool dragging = false;
     bool eligibleForClick = false;

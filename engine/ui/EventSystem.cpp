@@ -24,8 +24,10 @@ State& S() {
     return s;
 }
 
-void PointerHook() { EventSystem::ProcessPointer(); }
-FrameHook g_hook(FrameStage::Events, &PointerHook);
+void PointerHook() {
+    EventSystem::ProcessPointer();
+}
+constinit FrameHook g_hook(FrameStage::Events, &PointerHook);
 
 // Overlay canvases lie over world-space ones; then higher sorting orders; then later drawn.
 bool OnTop(const RaycastResult& a, const RaycastResult& b) {
@@ -51,12 +53,13 @@ void SortedRoots(std::vector<Canvas*>& out) {
 void DrawPass(DrawList& out) {
     State& s = S();
     SortedRoots(s.canvases);
-    for (Canvas* c : s.canvases) c->UpdateLayout();
-    for (Canvas* c : s.canvases) c->Draw(out);
+    for (Canvas* c : s.canvases)
+        c->UpdateLayout();
+    for (Canvas* c : s.canvases)
+        c->Draw(out);
 }
 
-template <class T, class Fn>
-GameObject* Send(GameObject* start, Fn fn) {
+template <class T, class Fn> GameObject* Send(GameObject* start, Fn fn) {
     GameObject* owner = nullptr;
     if (T* h = FindHandler<T>(start, &owner)) {
         World::Guarded("a pointer event", dynamic_cast<Object*>(h), [&] { fn(*h); });
@@ -86,14 +89,16 @@ void EventSystem::EnsureInstalled() {
 void EventSystem::UpdateLayout() {
     State& s = S();
     SortedRoots(s.canvases);
-    for (Canvas* c : s.canvases) c->UpdateLayout();
+    for (Canvas* c : s.canvases)
+        c->UpdateLayout();
 }
 
 void EventSystem::RaycastAll(const glm::vec2& screen, std::vector<RaycastResult>& out) {
     out.clear();
     std::vector<Canvas*> roots;
     SortedRoots(roots);
-    for (Canvas* c : roots) c->Raycast(screen, out);
+    for (Canvas* c : roots)
+        c->Raycast(screen, out);
     std::stable_sort(out.begin(), out.end(), OnTop);
 }
 
@@ -103,9 +108,13 @@ bool EventSystem::IsPointerOverUI(const glm::vec2& screen) {
     return !s.hits.empty();
 }
 
-bool EventSystem::IsPointerOverGameObject() { return IsPointerOverUI(Input::MousePosition()); }
+bool EventSystem::IsPointerOverGameObject() {
+    return IsPointerOverUI(Input::MousePosition());
+}
 
-GameObject* EventSystem::CurrentSelected() { return S().selected.Get(); }
+GameObject* EventSystem::CurrentSelected() {
+    return S().selected.Get();
+}
 
 void EventSystem::SetSelected(GameObject* object) {
     State& s = S();
@@ -141,7 +150,8 @@ void EventSystem::ProcessPointer() {
         p.dragging = false;
         p.eligibleForClick = true;
         p.rawPointerPress = hit;
-        GameObject* pressed = Send<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+        GameObject* pressed =
+            Send<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
         if (!pressed) FindHandler<IPointerClickHandler>(hit, &pressed);
         s.press = pressed;
         p.pointerPress = pressed;

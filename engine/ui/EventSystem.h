@@ -41,16 +41,14 @@ public:
 };
 
 // Finds the handler of type T on `object` or the nearest parent that has one.
-template <class T>
-T* FindHandler(GameObject* object, GameObject** owner = nullptr);
+template <class T> T* FindHandler(GameObject* object, GameObject** owner = nullptr);
 
 } // namespace engine
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
-template <class T>
-T* FindHandler(GameObject* object, GameObject** owner) {
+template <class T> T* FindHandler(GameObject* object, GameObject** owner) {
     for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
         for (const auto& c : t->GetGameObject().Components()) {
             if (!c->IsAlive() || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;

@@ -3,13 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
-Graphic::Graphic() { EventSystem::EnsureInstalled(); }
+Graphic::Graphic() {
+    EventSystem::EnsureInstalled();
+}
 
 void Graphic::Awake() {
     if (!GetGameObject().GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();

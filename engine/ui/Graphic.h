@@ -46,8 +46,8 @@ protected:
     // Whether the mesh needs a rebuild for reasons the graphic tracks itself (text layout, pixel scale).
     virtual bool NeedsRebuild() { return false; }
 
-    static void AddQuad(std::vector<UiVertex>& out, const UiVertex& bl, const UiVertex& tl, const UiVertex& tr,
-                        const UiVertex& br);
+    static void AddQuad(std::vector<UiVertex>& out, const UiVertex& bl, const UiVertex& tl,
+                        const UiVertex& tr, const UiVertex& br);
 
 private:
     Color m_color = Color::White();

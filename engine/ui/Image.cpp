@@ -45,14 +45,18 @@ void Image::PopulateMesh(std::vector<UiVertex>& out) {
     const UiRect r = GetRectTransform().Rect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
     switch (m_type) {
-    case ImageType::Simple: Simple(out, r); break;
+    case ImageType::Simple:
+        Simple(out, r);
+        break;
     case ImageType::Sliced:
         if (m_sprite && m_sprite->HasBorder())
             Sliced(out, r);
         else
             Simple(out, r);
         break;
-    case ImageType::Filled: Filled(out, r); break;
+    case ImageType::Filled:
+        Filled(out, r);
+        break;
     }
 }
 
@@ -117,11 +121,15 @@ void Image::Filled(std::vector<UiVertex>& out, const UiRect& r) {
         float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
         const bool fromEnd = m_fillOrigin == 1;
         if (m_fillMethod == FillMethod::Horizontal) {
-            if (fromEnd) u0 = 1.0f - f;
-            else u1 = f;
+            if (fromEnd)
+                u0 = 1.0f - f;
+            else
+                u1 = f;
         } else {
-            if (fromEnd) v0 = 1.0f - f;
-            else v1 = f;
+            if (fromEnd)
+                v0 = 1.0f - f;
+            else
+                v1 = f;
         }
         AddQuad(out, At(r, s, u0, v0, c), At(r, s, u0, v1, c), At(r, s, u1, v1, c), At(r, s, u1, v0, c));
         return;

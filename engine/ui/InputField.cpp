@@ -14,7 +14,8 @@ std::string Limit(std::string text, int limit) {
     if (limit <= 0) return text;
     std::string out;
     size_t i = 0;
-    for (int n = 0; n < limit && i < text.size(); ++n) AppendUtf8(out, DecodeUtf8(text, i));
+    for (int n = 0; n < limit && i < text.size(); ++n)
+        AppendUtf8(out, DecodeUtf8(text, i));
     return out;
 }
 } // namespace
@@ -58,8 +59,12 @@ void InputField::DeactivateInputField() {
     m_onEndEdit.Invoke(m_text);
 }
 
-void InputField::OnSelect() { ActivateInputField(); }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnSelect() {
+    ActivateInputField();
+}
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 void InputField::OnDisable() {
     Selectable::OnDisable();
     DeactivateInputField();

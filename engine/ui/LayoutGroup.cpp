@@ -10,8 +10,12 @@ namespace engine {
 
 namespace {
 // Where in the free space the block sits, 0 (left / top) to 1 (right / bottom).
-float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-float AlignY(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+float AlignX(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+float AlignY(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 void LayoutSubtree(Transform& t) {
     GameObject& o = t.GetGameObject();
@@ -21,7 +25,8 @@ void LayoutSubtree(Transform& t) {
         for (const auto& c : o.Components())
             if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->IsActiveAndEnabled()) g->Arrange();
     }
-    for (Transform* child : t.Children()) LayoutSubtree(*child);
+    for (Transform* child : t.Children())
+        LayoutSubtree(*child);
 }
 } // namespace
 
@@ -35,14 +40,16 @@ void LayoutGroup::Arrange() {
         if (!c.ActiveSelf()) continue;
         auto* rt = c.GetComponent<RectTransform>();
         if (!rt) continue;
-        if (auto* le = c.GetComponent<LayoutElement>(); le && le->IsActiveAndEnabled() && le->ignoreLayout) continue;
+        if (auto* le = c.GetComponent<LayoutElement>(); le && le->IsActiveAndEnabled() && le->ignoreLayout)
+            continue;
         children.push_back(rt);
     }
     if (reverseArrangement) std::reverse(children.begin(), children.end());
     if (children.empty()) return;
 
     const int axis = m_vertical ? 1 : 0;
-    const glm::vec2 inner{rect.width - padding.left - padding.right, rect.height - padding.top - padding.bottom};
+    const glm::vec2 inner{rect.width - padding.left - padding.right,
+                          rect.height - padding.top - padding.bottom};
     const bool controlMain = m_vertical ? childControlHeight : childControlWidth;
     const bool controlCross = m_vertical ? childControlWidth : childControlHeight;
     const bool expandMain = m_vertical ? childForceExpandHeight : childForceExpandWidth;
@@ -58,13 +65,15 @@ void LayoutGroup::Arrange() {
         sizes.push_back(s);
     }
     float total = gaps;
-    for (const auto& s : sizes) total += s[axis];
+    for (const auto& s : sizes)
+        total += s[axis];
     const float free = inner[axis] - total;
     // Spread without control: each child gets an equal share of the free space around it.
     const float share = (expandMain && !controlMain && free > 0.0f) ? free / n : 0.0f;
     const float alignMain = m_vertical ? AlignY(childAlignment) : AlignX(childAlignment);
     const float alignCross = m_vertical ? AlignX(childAlignment) : AlignY(childAlignment);
-    float pos = (m_vertical ? padding.top : padding.left) + (share > 0.0f ? 0.0f : std::max(0.0f, free) * alignMain);
+    float pos =
+        (m_vertical ? padding.top : padding.left) + (share > 0.0f ? 0.0f : std::max(0.0f, free) * alignMain);
     if (free < 0.0f && share == 0.0f) pos = (m_vertical ? padding.top : padding.left) + free * alignMain;
 
     for (size_t i = 0; i < children.size(); ++i) {
@@ -90,7 +99,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     std::vector<RectTransform*> chain;
     for (Transform* t = rect.GetTransform().Parent(); t; t = t->Parent())
         if (auto* rt = t->GetGameObject().GetComponent<RectTransform>()) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->Sync();
     LayoutSubtree(rect.GetTransform());
 }
 

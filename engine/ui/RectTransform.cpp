@@ -59,8 +59,12 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
     GetTransform().SetLocalPosition(p);
 }
 
-void RectTransform::SetAnchorMin(const glm::vec2& v) { SetAnchors(v, m_anchorMax); }
-void RectTransform::SetAnchorMax(const glm::vec2& v) { SetAnchors(m_anchorMin, v); }
+void RectTransform::SetAnchorMin(const glm::vec2& v) {
+    SetAnchors(v, m_anchorMax);
+}
+void RectTransform::SetAnchorMax(const glm::vec2& v) {
+    SetAnchors(m_anchorMin, v);
+}
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
     const glm::vec2 ap = AnchoredPosition();
@@ -94,7 +98,8 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() {
     const UiRect r = Rect();
     const Transform& t = GetTransform();
     return {t.TransformPoint({r.x, r.y, 0.0f}), t.TransformPoint({r.x, r.y + r.height, 0.0f}),
-            t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), t.TransformPoint({r.x + r.width, r.y, 0.0f})};
+            t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
+            t.TransformPoint({r.x + r.width, r.y, 0.0f})};
 }
 
 bool RectTransform::ContainsWorldPoint(const glm::vec2& world) {

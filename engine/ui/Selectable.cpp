@@ -10,7 +10,9 @@ void Selectable::Awake() {
     if (!m_target) m_target = GetGameObject().GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Graphic* g) { m_target = g; }
+void Selectable::SetTargetGraphic(Graphic* g) {
+    m_target = g;
+}
 
 void Selectable::SetInteractable(bool interactable) {
     m_interactable = interactable;

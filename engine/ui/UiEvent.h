@@ -11,13 +11,14 @@
 
 namespace engine {
 
-template <class... Args>
-class UiEvent {
+template <class... Args> class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
     int AddListener(Listener fn) { return Add(m_runtime, std::move(fn)); }
-    void RemoveListener(int id) { std::erase_if(m_runtime, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(m_runtime, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { m_runtime.clear(); }
     int AddPersistentListener(Listener fn) { return Add(m_persistent, std::move(fn)); }
     void RemovePersistentListener(int id) {

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/InputReplay.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputInjection.h"
@@ -33,8 +33,8 @@ struct Recorder {
     std::vector<Frame> frames;
     Recorder() {
         EachUpdate([this] {
-            frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                              Input::MousePosition()});
+            frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                              Input::GetMouseButtonUp(0), Input::MousePosition()});
         });
     }
 };
@@ -128,7 +128,7 @@ TEST(InputReplayTest, ParsesEveryCommand) {
     EXPECT_EQ(ev.at(3)[0].type, engine::InputEvent::Type::PointerDown);
     EXPECT_EQ(ev.at(4)[0].position, glm::vec2(11.5f, 21));
     EXPECT_EQ(ev.at(9)[0].type, engine::InputEvent::Type::PointerUp); // the tap's release
-    EXPECT_EQ(ev.at(13).size(), 2u);                                 // the drag's last move and its release
+    EXPECT_EQ(ev.at(13).size(), 2u);                                  // the drag's last move and its release
     EXPECT_EQ(ev.at(12)[0].position, glm::vec2(20, 0));
     EXPECT_EQ(ev.at(21)[0].type, engine::InputEvent::Type::KeyUp); // space released a frame later
     EXPECT_EQ(ev.at(21)[1].key, KeyCode::F);

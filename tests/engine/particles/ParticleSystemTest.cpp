@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/SdlDrawer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"

@@ -18,10 +18,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(VantorCommandLineTest, HeadlessRunWritesTheLastFrame) {
     const auto shot = dir / "cli.png";
     std::ofstream(dir / "replay.txt") << "# press and drag\n2 down 270 480\n3 move 300 480\n4 up 300 480\n";
     EXPECT_EQ(RunVantor("--headless --frames 5 --size 300x400 --input " + (dir / "replay.txt").string() +
-                  " --screenshot " + shot.string()),
+                        " --screenshot " + shot.string()),
               0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     SDL_Surface* s = IMG_Load(shot.string().c_str());

@@ -1,9 +1,9 @@
 // The window backend on SDL's dummy video driver (what ./run test sets): a window, a renderer, events.
 
+#include "engine/platform/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlBackend.h"
 #include "engine/testing/Harness.h"
 
 #include <SDL_image.h>
@@ -64,7 +64,8 @@ TEST_F(SdlBackendTest, PresentsAndWritesTheFrame) {
     frame.AddTriangle(nullptr, engine::MakeVertex(0, 0, c), engine::MakeVertex(100, 0, c),
                       engine::MakeVertex(0, 100, c));
     backend.Present(frame);
-    const auto path = std::filesystem::temp_directory_path() / ("vantor_window_" + std::to_string(::getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("vantor_window_" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(backend.SaveScreenshot(frame, path.string(), error)) << error;
     SDL_Surface* shot = IMG_Load(path.string().c_str());

@@ -1,7 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlDrawer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"

@@ -99,7 +99,8 @@ TEST_F(LabelTest, GlyphsAreRasterisedAtScreenSize) {
     auto& l = Make("W");
     l.Vertices();
     // The canvas halves everything on a 540x960 window: a 40-unit font is drawn at 20 pixels.
-    const auto& g = engine::GlyphAtlas::Get().Glyph(engine::Fonts::FileFor(engine::FontFace::Regular, U'W'), 20, U'W');
+    const auto& g =
+        engine::GlyphAtlas::Get().Glyph(engine::Fonts::FileFor(engine::FontFace::Regular, U'W'), 20, U'W');
     const auto& v = l.Vertices();
     EXPECT_NEAR(v[2].position.x - v[0].position.x, g.width * 2, 1e-3f);
 }

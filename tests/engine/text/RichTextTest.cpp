@@ -47,7 +47,8 @@ TEST(RichTextTest, EveryTagInBothForms) {
         if (runs.size() > 2) {
             EXPECT_EQ(runs[2].style, engine::TextStyle{}) << c.text; // closed again
         }
-        EXPECT_EQ(RichText::Strip(c.text), std::string("a") + c.styled + (runs.size() > 2 ? "b" : "")) << c.text;
+        EXPECT_EQ(RichText::Strip(c.text), std::string("a") + c.styled + (runs.size() > 2 ? "b" : ""))
+            << c.text;
     }
 }
 
@@ -64,11 +65,13 @@ TEST(RichTextTest, UnknownOrBrokenTagsShowAsText) {
         {"</b>stray close", "stray close"},
         {"", ""},
     };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(RichText::Strip(text), shown) << text;
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(RichText::Strip(text), shown) << text;
 }
 
 TEST(RichTextTest, TagsNestAndCloseInnermostFirst) {
-    const auto runs = RichText::Parse("<color=#00FF00FF><size=200%>A<color=#0000FFFF>B</color>C</size>D</color>");
+    const auto runs =
+        RichText::Parse("<color=#00FF00FF><size=200%>A<color=#0000FFFF>B</color>C</size>D</color>");
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].style.sizeScale, 2.0f);
     EXPECT_EQ(runs[1].style.color, engine::Color::Blue());

@@ -1,8 +1,8 @@
+#include "engine/tween/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Easing.h"
-#include "engine/tween/Tween.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ TEST(EasingTest, KnownValuesAndOrder) {
     EXPECT_FLOAT_EQ(Easing::ExpoIn(0.5f), std::pow(2.0f, -5.0f));
     EXPECT_FLOAT_EQ(Easing::SineInOut(0.5f), 0.5f);
     bool overshoots = false;
-    for (float x = 0.0f; x < 1.0f; x += 0.01f) overshoots = overshoots || Easing::ElasticOut(x) > 1.0f;
+    for (float x = 0.0f; x < 1.0f; x += 0.01f)
+        overshoots = overshoots || Easing::ElasticOut(x) > 1.0f;
     EXPECT_TRUE(overshoots);
     EXPECT_EQ(Easing::Get(static_cast<Ease>(99)), Easing::Get(Ease::Linear));
 }
@@ -144,7 +145,8 @@ TEST_F(TweenFixture, JumpArcsAboveTheLine) {
 }
 
 TEST_F(TweenFixture, PathPassesThroughPointsAndKeepsTheLockedAxis) {
-    for (auto type : {engine::PathType::Linear, engine::PathType::CatmullRom, engine::PathType::CubicBezier}) {
+    for (auto type :
+         {engine::PathType::Linear, engine::PathType::CatmullRom, engine::PathType::CubicBezier}) {
         t.SetPosition({0, 2, 0});
         bool passedMiddle = false;
         Tween::Path(t, {{1, 0, -1}, {2, 0, -2}}, 1.0f, type, engine::AxisConstraint::Y)

@@ -94,7 +94,10 @@ TEST_F(ButtonTest, PressLookAndListenerKinds) {
     EXPECT_EQ(wired, 2);
 }
 
-struct DragProbe : engine::Behaviour, engine::IBeginDragHandler, engine::IDragHandler, engine::IEndDragHandler {
+struct DragProbe : engine::Behaviour,
+                   engine::IBeginDragHandler,
+                   engine::IDragHandler,
+                   engine::IEndDragHandler {
     int begins = 0, drags = 0, ends = 0;
     glm::vec2 last{0.0f};
     void OnBeginDrag(engine::PointerEventData&) override { ++begins; }

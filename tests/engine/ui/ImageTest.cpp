@@ -24,16 +24,18 @@ TEST_F(UiFixture, FilledImageCoversItsFillAmount) {
     auto& img = rt.GetGameObject().AddComponent<engine::Image>();
     img.SetType(engine::ImageType::Filled);
     const std::tuple<FillMethod, int, bool> kinds[] = {
-        {FillMethod::Horizontal, 0, true}, {FillMethod::Horizontal, 1, true}, {FillMethod::Vertical, 0, true},
-        {FillMethod::Radial360, 0, true},  {FillMethod::Radial360, 2, false}, {FillMethod::Radial360, 3, true},
+        {FillMethod::Horizontal, 0, true}, {FillMethod::Horizontal, 1, true},
+        {FillMethod::Vertical, 0, true},   {FillMethod::Radial360, 0, true},
+        {FillMethod::Radial360, 2, false}, {FillMethod::Radial360, 3, true},
     };
     for (const auto& [method, origin, clockwise] : kinds) {
         img.SetFillMethod(method);
         img.SetFillOrigin(origin);
         img.SetFillClockwise(clockwise);
         // A radial fill sweeps an angle, so only whole eighths of a turn cover the same share of area.
-        const std::vector<float> amounts = method == FillMethod::Radial360 ? std::vector<float>{0.25f, 0.5f, 1.0f}
-                                                                           : std::vector<float>{0.25f, 0.6f, 1.0f};
+        const std::vector<float> amounts = method == FillMethod::Radial360
+                                               ? std::vector<float>{0.25f, 0.5f, 1.0f}
+                                               : std::vector<float>{0.25f, 0.6f, 1.0f};
         for (float amount : amounts) {
             img.SetFillAmount(amount);
             EXPECT_NEAR(Area(img.Vertices()), 200 * 100 * amount, 1.0f)
@@ -69,7 +71,8 @@ TEST_F(UiFixture, SlicedImageKeepsItsCorners) {
     EXPECT_NEAR(Area(v), 400 * 200, 1.0f);
     // The bottom-left piece keeps the sprite's border size.
     float minX = 1e9f, cornerX = 1e9f;
-    for (const auto& p : v) minX = std::min(minX, p.position.x);
+    for (const auto& p : v)
+        minX = std::min(minX, p.position.x);
     for (const auto& p : v)
         if (p.position.x > minX + 1e-3f) cornerX = std::min(cornerX, p.position.x);
     EXPECT_NEAR(cornerX - minX, engine::Sprites::Get("RoundedRect")->border.x, 1e-3f);

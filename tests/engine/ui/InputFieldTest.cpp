@@ -28,7 +28,11 @@ struct InputFieldTest : UiFixture {
 };
 
 TEST_F(InputFieldTest, TypingBackspaceAndSubmit) {
-    input.Tap({270, 480}).Text("Zo<b>e").Key(engine::KeyCode::Backspace).Text("y").Key(engine::KeyCode::Return);
+    input.Tap({270, 480})
+        .Text("Zo<b>e")
+        .Key(engine::KeyCode::Backspace)
+        .Text("y")
+        .Key(engine::KeyCode::Return);
     Run();
     EXPECT_EQ(field->Text(), "Zo<b>y");
     EXPECT_EQ(label->Text(), "Zo<b>y");

@@ -10,11 +10,11 @@ struct LayoutGroupTest : UiFixture {
     engine::RectTransform* parent = nullptr;
     std::vector<engine::RectTransform*> kids;
 
-    template <class Group>
-    Group& Make(int count, glm::vec2 childSize) {
+    template <class Group> Group& Make(int count, glm::vec2 childSize) {
         parent = &Element("Row", {600, 400});
         auto& group = parent->GetGameObject().AddComponent<Group>();
-        for (int i = 0; i < count; ++i) kids.push_back(&Element("Child", childSize, &parent->GetTransform()));
+        for (int i = 0; i < count; ++i)
+            kids.push_back(&Element("Child", childSize, &parent->GetTransform()));
         return group;
     }
     // A child's rectangle in the parent's local units, from the parent's top left (x right, y down).
