@@ -49,9 +49,8 @@ bool SamePoint(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 // Two triangles (bottom left, top left, top right) and (bottom left, top right, bottom right), as the UI
 // writes its quads, forming an upright rectangle of one colour with an upright texture rectangle.
-bool AsRect(const SDL_Vertex* v, const int* i, int texW, int texH, SDL_Rect& src, SDL_FRect& dst) {
-    const SDL_Vertex &bl = v[i[0]], &tl = v[i[1]], &tr = v[i[2]], &bl2 = v[i[3]], &tr2 = v[i[4]],
-                     &br = v[i[5]];
+bool AsRect(const SDL_Vertex* q, int texW, int texH, SDL_Rect& src, SDL_FRect& dst) {
+    const SDL_Vertex &bl = q[0], &tl = q[1], &tr = q[2], &bl2 = q[3], &tr2 = q[4], &br = q[5];
     if (!SamePoint(bl, bl2) || !SamePoint(tr, tr2)) return false;
     if (!Near(bl.position.x, tl.position.x) || !Near(tl.position.y, tr.position.y) ||
         !Near(tr.position.x, br.position.x) || !Near(br.position.y, bl.position.y))
@@ -82,21 +81,21 @@ bool AsRect(const SDL_Vertex* v, const int* i, int texW, int texH, SDL_Rect& src
 } // namespace
 
 void SdlDrawer::DrawTextured(const DrawList& frame, const DrawList::Batch& batch, SDL_Texture* texture) {
-    const SDL_Vertex* v = frame.Vertices().data();
-    const int count = static_cast<int>(frame.Vertices().size());
-    const int* idx = frame.Indices().data() + batch.firstIndex;
+    // Triangles are consecutive vertex triples, so a batch is a plain run of vertices. Passing only that
+    // run (not the whole frame's vertices) keeps SDL from walking every vertex for every call.
+    const SDL_Vertex* v = frame.Vertices().data() + batch.firstIndex;
     const int texW = batch.texture->Width(), texH = batch.texture->Height();
-    int run = 0; // start of the triangles not yet painted
+    int run = 0; // start of the vertices not yet painted
     auto flush = [&](int end) {
-        if (end > run) SDL_RenderGeometry(m_renderer, texture, v, count, idx + run, end - run);
+        if (end > run) SDL_RenderGeometry(m_renderer, texture, v + run, end - run, nullptr, 0);
     };
     int i = 0;
     while (i + 6 <= batch.indexCount) {
         SDL_Rect src;
         SDL_FRect dst;
-        if (AsRect(v, idx + i, texW, texH, src, dst)) {
+        if (AsRect(v + i, texW, texH, src, dst)) {
             flush(i);
-            const SDL_Color c = v[idx[i]].color;
+            const SDL_Color c = v[i].color;
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);
@@ -116,7 +115,6 @@ void SdlDrawer::Draw(const DrawList& frame) {
     SDL_SetRenderDrawColor(m_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
     SDL_RenderClear(m_renderer);
     const auto& vertices = frame.Vertices();
-    const auto& indices = frame.Indices();
     for (const auto& batch : frame.Batches()) {
         if (batch.indexCount <= 0) continue;
         SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
@@ -125,8 +123,8 @@ void SdlDrawer::Draw(const DrawList& frame) {
         if (texture)
             DrawTextured(frame, batch, texture);
         else
-            SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data() + batch.firstIndex, batch.indexCount);
+            SDL_RenderGeometry(m_renderer, nullptr, vertices.data() + batch.firstIndex, batch.indexCount,
+                               nullptr, 0);
     }
     // Textures whose pictures are gone are released now and then, not every frame.
     if (++m_framesSincePrune >= 120) {

@@ -2,6 +2,8 @@
 // One frame's drawing: coloured, optionally textured triangles in window pixels (origin top left, as the
 // SDL renderer wants them), in the order they are to be painted. The render system fills it at the drawing
 // stage; a backend paints it with SDL_RenderGeometry. Its buffers keep their capacity from frame to frame.
+// Triangles are stored as consecutive vertex triples: index k is always vertex k, and a batch's index range
+// is also its vertex range.
 
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
