@@ -34,14 +34,22 @@ void LogException(const char* what, const Object* where, const char* message) {
     Log::Error(text);
 }
 
-void MarkDestroying(Object& object) {
+} // namespace
+
+void World::MarkDestroying(Object& object) {
     object.Life()->destroying = true;
+    if (auto* c = dynamic_cast<Component*>(&object)) c->m_runnable = false;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         go->GetTransform().Life()->destroying = true;
-        for (const auto& c : go->Components()) c->Life()->destroying = true;
+        for (const auto& c : go->Components()) {
+            c->Life()->destroying = true;
+            c->m_runnable = false;
+        }
         for (Transform* child : go->GetTransform().Children()) MarkDestroying(child->GetGameObject());
     }
 }
+
+namespace {
 
 // Frame coroutines must be able to end a frame quickly; time spent catching up on fixed steps is bounded.
 constexpr int kMaxFixedStepsPerFrame = 8;
@@ -191,6 +199,7 @@ void World::SetActiveRecursive(GameObject& o, bool parentActive) {
     const bool now = parentActive && o.m_activeSelf;
     if (now == o.m_activeInHierarchy) return;
     o.m_activeInHierarchy = now;
+    for (auto& c : o.m_components) c->RefreshRunnable();
     // Copy: a callback may add components.
     std::vector<Component*> comps;
     comps.reserve(o.m_components.size());
@@ -433,6 +442,7 @@ void World::RunPendingStarts() {
             if (!c->IsAlive() || c->m_started) continue;
             if (!c->IsActiveAndEnabled()) continue; // queued again when it is enabled
             c->m_started = true;
+            c->RefreshRunnable();
             VANTOR_CALL("Start", *c, c->Start());
         }
     }
@@ -444,8 +454,7 @@ void World::Dispatch(std::vector<Component*>& list, const char* what, Fn fn) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->m_started || !c->m_enabled || !c->m_gameObject->m_activeInHierarchy || c->IsDestroying())
-            continue;
+        if (!c->m_runnable) continue;
         VANTOR_CALL(what, *c, fn(c));
     }
 }

@@ -139,6 +139,7 @@ private:
     void MergeNewComponents();
     template <class Fn>
     void Dispatch(std::vector<Component*>& list, const char* what, Fn fn);
+    static void MarkDestroying(Object& object);
     void CarryOutDestroy(Object& object);
     void CarryOutDestroyObject(GameObject& o);
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
