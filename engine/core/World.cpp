@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/log/Log.h"
+#include "engine/storage/ConfigError.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -112,9 +113,16 @@ void World::Shutdown() {
     m_scenes.clear();
 }
 
+void World::RecordFatal(const std::string& message) {
+    if (m_fatalError.empty()) m_fatalError = message;
+}
+
 void World::Guarded(const char* what, const Object* where, const std::function<void()>& fn) {
     try {
         fn();
+    } catch (const ConfigError& e) {
+        LogException(what, where, e.what());
+        Get().RecordFatal(e.what());
     } catch (const std::exception& e) {
         LogException(what, where, e.what());
     } catch (...) {
@@ -126,6 +134,9 @@ void World::Guarded(const char* what, const Object* where, const std::function<v
     do {                                                                                                     \
         try {                                                                                                \
             CALL;                                                                                            \
+        } catch (const ConfigError& e) {                                                                     \
+            LogException(WHAT, &(COMPONENT), e.what());                                                      \
+            RecordFatal(e.what());                                                                           \
         } catch (const std::exception& e) {                                                                  \
             LogException(WHAT, &(COMPONENT), e.what());                                                      \
         } catch (...) {                                                                                      \
