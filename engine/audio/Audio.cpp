@@ -76,7 +76,8 @@ bool Audio::InitSdl() {
     // Format and channel count are fixed (SDL converts for the device); the rate follows the device.
     s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (s.device == 0) {
-        Log::Warning(std::string("Could not open the sound device (") + SDL_GetError() + "); playing silently.");
+        Log::Warning(std::string("Could not open the sound device (") + SDL_GetError() +
+                     "); playing silently.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -94,10 +95,18 @@ void Audio::Shutdown() {
     InitHeadless();
 }
 
-AudioBackendKind Audio::Backend() { return S().backend; }
-int Audio::OutputFrequency() { return S().frequency; }
-VoiceMixer& Audio::Voices() { return S().voices; }
-bool Audio::Available() { return !g_stateGone; }
+AudioBackendKind Audio::Backend() {
+    return S().backend;
+}
+int Audio::OutputFrequency() {
+    return S().frequency;
+}
+VoiceMixer& Audio::Voices() {
+    return S().voices;
+}
+bool Audio::Available() {
+    return !g_stateGone;
+}
 
 void Audio::Sync() {
     AudioState& s = S();

@@ -29,7 +29,8 @@ AudioClip::AudioClip(Key, std::string name, std::vector<int16_t> samples, int fr
     : m_name(std::move(name)), m_samples(std::move(samples)), m_frequency(frequency), m_channels(channels) {}
 
 AudioClipPtr AudioClip::Create(std::string name, std::vector<int16_t> samples, int frequency, int channels) {
-    if (channels < 1 || channels > 2 || frequency <= 0 || samples.size() % static_cast<size_t>(channels) != 0) {
+    if (channels < 1 || channels > 2 || frequency <= 0 ||
+        samples.size() % static_cast<size_t>(channels) != 0) {
         Log::Error("Audio clip '" + name + "' has a bad format: " + std::to_string(channels) +
                    " channel(s), " + std::to_string(frequency) + " Hz, " + std::to_string(samples.size()) +
                    " samples");
@@ -62,6 +63,8 @@ void AudioClip::SetAssetRoot(std::filesystem::path root) {
     Cache().clear();
 }
 
-const std::filesystem::path& AudioClip::AssetRoot() { return Root(); }
+const std::filesystem::path& AudioClip::AssetRoot() {
+    return Root();
+}
 
 } // namespace engine

@@ -60,7 +60,8 @@ bool AudioMixer::SetFloat(std::string_view name, float decibels) {
         return false;
     }
     if (std::isnan(decibels)) {
-        Log::Warning("Audio mixer '" + m_name + "': parameter '" + std::string(name) + "' set to NaN, ignored");
+        Log::Warning("Audio mixer '" + m_name + "': parameter '" + std::string(name) +
+                     "' set to NaN, ignored");
         return false;
     }
     it->second.value = std::clamp(decibels, kMinDecibels, kMaxDecibels);

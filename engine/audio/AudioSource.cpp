@@ -94,7 +94,11 @@ void AudioSource::Update() {
     if (m_voice && m_group && EffectiveVolume() != m_pushedVolume) Push();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 } // namespace engine

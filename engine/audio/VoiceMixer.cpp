@@ -101,7 +101,8 @@ void VoiceMixer::Mix(float* out, int frames, int outRate, int outChannels) {
         }
     }
     std::erase_if(m_voices, [](const Voice& v) { return v.position < 0.0; });
-    for (int i = 0; i < frames * outChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (int i = 0; i < frames * outChannels; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 } // namespace engine

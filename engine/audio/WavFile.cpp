@@ -8,19 +8,24 @@ namespace engine {
 namespace {
 
 uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
@@ -40,7 +45,8 @@ bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string
     uint32_t rate = 0;
     size_t pos = 12;
     while (pos + 8 <= size) {
-        const std::string tag(bytes.begin() + static_cast<long>(pos), bytes.begin() + static_cast<long>(pos) + 4);
+        const std::string tag(bytes.begin() + static_cast<long>(pos),
+                              bytes.begin() + static_cast<long>(pos) + 4);
         const uint64_t length = Le32(&bytes[pos + 4]);
         const size_t body = pos + 8;
         if (body + length > size) {
@@ -128,7 +134,8 @@ std::vector<uint8_t> WavFile::Encode(const PcmData& pcm) {
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (int16_t s : pcm.samples) Put16(out, static_cast<uint16_t>(s));
+    for (int16_t s : pcm.samples)
+        Put16(out, static_cast<uint16_t>(s));
     return out;
 }
 

@@ -24,14 +24,18 @@ DateTime FromSysTime(sys_time<system_clock::duration> t) {
     const year_month_day ymd{midnight};
     const auto ms = duration_cast<milliseconds>(t - midnight);
     const hh_mm_ss<milliseconds> hms{ms};
-    return {int(ymd.year()),       int(unsigned(ymd.month())), int(unsigned(ymd.day())),
-            int(hms.hours().count()), int(hms.minutes().count()), int(hms.seconds().count()),
+    return {int(ymd.year()),
+            int(unsigned(ymd.month())),
+            int(unsigned(ymd.day())),
+            int(hms.hours().count()),
+            int(hms.minutes().count()),
+            int(hms.seconds().count()),
             int(hms.subseconds().count())};
 }
 
 sys_time<milliseconds> ToSysTime(const DateTime& d) {
-    const sys_days date = std::chrono::year{d.year} / std::chrono::month{unsigned(d.month)} /
-                          std::chrono::day{unsigned(d.day)};
+    const sys_days date =
+        std::chrono::year{d.year} / std::chrono::month{unsigned(d.month)} / std::chrono::day{unsigned(d.day)};
     return date + hours{d.hour} + minutes{d.minute} + seconds{d.second} + milliseconds{d.millisecond};
 }
 
@@ -90,7 +94,9 @@ Clock::TimePoint Clock::Now() {
     return s.fixed ? *s.fixed : system_clock::now();
 }
 
-DateTime Clock::ToUtc(TimePoint t) { return FromSysTime(t); }
+DateTime Clock::ToUtc(TimePoint t) {
+    return FromSysTime(t);
+}
 
 DateTime Clock::ToLocal(TimePoint t) {
     const ClockState& s = S();
@@ -120,7 +126,11 @@ void Clock::Advance(system_clock::duration by) {
     if (S().fixed) *S().fixed += by;
 }
 
-void Clock::UseSystemClock() { S() = ClockState{}; }
-bool Clock::IsFixed() { return S().fixed.has_value(); }
+void Clock::UseSystemClock() {
+    S() = ClockState{};
+}
+bool Clock::IsFixed() {
+    return S().fixed.has_value();
+}
 
 } // namespace engine

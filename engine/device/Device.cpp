@@ -30,12 +30,17 @@ DeviceState& S() {
 
 } // namespace
 
-RuntimePlatform Device::Platform() { return S().platform; }
-void Device::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+RuntimePlatform Device::Platform() {
+    return S().platform;
+}
+void Device::SetPlatform(RuntimePlatform platform) {
+    S().platform = platform;
+}
 
 bool Device::SetPlatform(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "android") {
         SetPlatform(RuntimePlatform::Android);
         return true;
@@ -48,14 +53,20 @@ bool Device::SetPlatform(std::string_view name) {
     return false;
 }
 
-int Device::TargetFrameRate() { return S().targetFrameRate; }
-void Device::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1; }
+int Device::TargetFrameRate() {
+    return S().targetFrameRate;
+}
+void Device::SetTargetFrameRate(int framesPerSecond) {
+    S().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+}
 double Device::FrameInterval() {
     const int fps = S().targetFrameRate > 0 ? S().targetFrameRate : kDefaultFrameRate;
     return 1.0 / fps;
 }
 
-bool Device::NeverSleep() { return S().neverSleep; }
+bool Device::NeverSleep() {
+    return S().neverSleep;
+}
 void Device::SetNeverSleep(bool neverSleep) {
     S().neverSleep = neverSleep;
     if (SDL_WasInit(SDL_INIT_VIDEO)) ApplyScreenSaver();
@@ -82,8 +93,12 @@ void Device::SetBatteryLevelOverride(std::optional<float> level) {
     S().battery = level;
 }
 
-int Device::ScreenWidth() { return S().width; }
-int Device::ScreenHeight() { return S().height; }
+int Device::ScreenWidth() {
+    return S().width;
+}
+int Device::ScreenHeight() {
+    return S().height;
+}
 void Device::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Warning("Ignored a screen size of " + std::to_string(width) + " x " + std::to_string(height));
@@ -93,7 +108,9 @@ void Device::SetScreenSize(int width, int height) {
     S().height = height;
 }
 
-bool Device::OpenURL(std::string_view url) { return UrlOpener::Open(url); }
+bool Device::OpenURL(std::string_view url) {
+    return UrlOpener::Open(url);
+}
 
 void Device::Reset() {
     S() = DeviceState{};

@@ -69,7 +69,8 @@ bool UrlOpener::IsAllowed(std::string_view url, std::string& reason) {
     }
     const size_t colon = url.find(':');
     std::string scheme(url.substr(0, colon == std::string_view::npos ? 0 : colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (scheme != "http" && scheme != "https") {
         reason = "only http and https addresses are opened";
         return false;
@@ -98,8 +99,12 @@ bool UrlOpener::Open(std::string_view url) {
     return started;
 }
 
-void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
-void UrlOpener::UseDefaultLauncher() { CurrentLauncher() = nullptr; }
+void UrlOpener::SetLauncher(Launcher launcher) {
+    CurrentLauncher() = std::move(launcher);
+}
+void UrlOpener::UseDefaultLauncher() {
+    CurrentLauncher() = nullptr;
+}
 
 bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
     auto& children = Children();
@@ -107,7 +112,8 @@ bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
 
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

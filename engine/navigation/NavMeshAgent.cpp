@@ -25,7 +25,9 @@ float NavMeshAgent::GroundDistance() const {
     return glm::length(glm::vec2(m_destination.x - p.x, m_destination.z - p.z));
 }
 
-float NavMeshAgent::RemainingDistance() const { return m_tracking ? GroundDistance() : 0.0f; }
+float NavMeshAgent::RemainingDistance() const {
+    return m_tracking ? GroundDistance() : 0.0f;
+}
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
     m_stopped = stopped;

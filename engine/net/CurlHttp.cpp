@@ -39,7 +39,9 @@ void GlobalInit() {
     (void)done;
 }
 
-long Millis(double seconds) { return seconds > 0.0 ? static_cast<long>(seconds * 1000.0) : 0L; }
+long Millis(double seconds) {
+    return seconds > 0.0 ? static_cast<long>(seconds * 1000.0) : 0L;
+}
 
 } // namespace
 
@@ -49,7 +51,8 @@ CurlHttp::CurlHttp() {
 }
 
 CurlHttp::~CurlHttp() {
-    while (!m_transfers.empty()) Remove(*m_transfers.back());
+    while (!m_transfers.empty())
+        Remove(*m_transfers.back());
     if (m_multi) curl_multi_cleanup(static_cast<CURLM*>(m_multi));
 }
 
@@ -111,7 +114,8 @@ void CurlHttp::Finish(Transfer& t, int curlCode) {
     Remove(t);
 
     if (code == CURLE_OK && status >= 400) {
-        request->Complete(HttpResult::ProtocolError, status, std::move(body), "HTTP " + std::to_string(status));
+        request->Complete(HttpResult::ProtocolError, status, std::move(body),
+                          "HTTP " + std::to_string(status));
     } else if (code == CURLE_OK) {
         request->Complete(HttpResult::Success, status, std::move(body), {});
     } else if (tooLarge) {
@@ -133,7 +137,8 @@ void CurlHttp::Remove(Transfer& t) {
 }
 
 void CurlHttp::Abort(const HttpRequestPtr& request) {
-    auto it = std::find_if(m_transfers.begin(), m_transfers.end(), [&](auto& t) { return t->request == request; });
+    auto it =
+        std::find_if(m_transfers.begin(), m_transfers.end(), [&](auto& t) { return t->request == request; });
     if (it == m_transfers.end()) return;
     Remove(**it);
     request->Complete(HttpResult::ConnectionError, 0, {}, "aborted");
@@ -141,8 +146,10 @@ void CurlHttp::Abort(const HttpRequestPtr& request) {
 
 void CurlHttp::AbortAll() {
     std::vector<HttpRequestPtr> requests;
-    for (const auto& t : m_transfers) requests.push_back(t->request);
-    for (const auto& r : requests) Abort(r);
+    for (const auto& t : m_transfers)
+        requests.push_back(t->request);
+    for (const auto& r : requests)
+        Abort(r);
 }
 
 } // namespace engine

@@ -46,7 +46,8 @@ void FakeHttp::Abort(const HttpRequestPtr& request) {
 void FakeHttp::AbortAll() {
     auto pending = std::move(m_pending);
     m_pending.clear();
-    for (const Pending& p : pending) p.request->Complete(HttpResult::ConnectionError, 0, {}, "aborted");
+    for (const Pending& p : pending)
+        p.request->Complete(HttpResult::ConnectionError, 0, {}, "aborted");
 }
 
 } // namespace engine

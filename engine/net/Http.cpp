@@ -34,15 +34,23 @@ void Http::Poll() {
     if (Current()) Current()->Poll();
 }
 
-int Http::ActiveCount() { return Current() ? Current()->ActiveCount() : 0; }
+int Http::ActiveCount() {
+    return Current() ? Current()->ActiveCount() : 0;
+}
 
-int Http::InstallFrameHook() { return World::Get().AddStageHook(FrameStage::Events, [] { Poll(); }); }
+int Http::InstallFrameHook() {
+    return World::Get().AddStageHook(FrameStage::Events, [] { Poll(); });
+}
 
 void Http::SetBackend(std::unique_ptr<HttpBackend> backend) {
     if (Current()) Current()->AbortAll();
     Current() = std::move(backend);
 }
-void Http::UseCurl() { SetBackend(std::make_unique<CurlHttp>()); }
-void Http::Shutdown() { SetBackend(nullptr); }
+void Http::UseCurl() {
+    SetBackend(std::make_unique<CurlHttp>());
+}
+void Http::Shutdown() {
+    SetBackend(nullptr);
+}
 
 } // namespace engine

@@ -21,9 +21,9 @@ enum class HttpResult {
 const char* ToString(HttpResult result);
 
 struct HttpOptions {
-    double timeoutSeconds = 30.0;       // whole transfer, redirects included
+    double timeoutSeconds = 30.0; // whole transfer, redirects included
     double connectTimeoutSeconds = 10.0;
-    size_t maxBodyBytes = 16u << 20;    // a larger body fails as a data-processing error
+    size_t maxBodyBytes = 16u << 20; // a larger body fails as a data-processing error
 };
 
 class HttpRequest {

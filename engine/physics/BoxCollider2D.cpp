@@ -11,7 +11,8 @@ void BoxCollider2D::SetSize(const glm::vec2& size) {
     Reattach();
 }
 
-std::unique_ptr<b2Shape> BoxCollider2D::MakeShape(const glm::vec2& center, float angle, const glm::vec2& scale) const {
+std::unique_ptr<b2Shape> BoxCollider2D::MakeShape(const glm::vec2& center, float angle,
+                                                  const glm::vec2& scale) const {
     auto shape = std::make_unique<b2PolygonShape>();
     // Box2D refuses degenerate polygons; a flat box keeps a sliver of thickness.
     const float hx = std::max(m_size.x * scale.x * 0.5f, 0.001f);

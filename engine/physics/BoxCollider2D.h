@@ -14,7 +14,8 @@ public:
     void SetSize(const glm::vec2& size);
 
 protected:
-    std::unique_ptr<b2Shape> MakeShape(const glm::vec2& center, float angle, const glm::vec2& scale) const override;
+    std::unique_ptr<b2Shape> MakeShape(const glm::vec2& center, float angle,
+                                       const glm::vec2& scale) const override;
 
 private:
     glm::vec2 m_size{1.0f};

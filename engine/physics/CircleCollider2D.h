@@ -14,7 +14,8 @@ public:
     void SetRadius(float radius);
 
 protected:
-    std::unique_ptr<b2Shape> MakeShape(const glm::vec2& center, float angle, const glm::vec2& scale) const override;
+    std::unique_ptr<b2Shape> MakeShape(const glm::vec2& center, float angle,
+                                       const glm::vec2& scale) const override;
 
 private:
     float m_radius = 0.5f;

@@ -4,9 +4,15 @@
 
 namespace engine {
 
-GameObject* RaycastHit::GetGameObject() const { return collider ? &collider->GetGameObject() : nullptr; }
-Transform* RaycastHit::GetTransform() const { return collider ? &collider->GetTransform() : nullptr; }
+GameObject* RaycastHit::GetGameObject() const {
+    return collider ? &collider->GetGameObject() : nullptr;
+}
+Transform* RaycastHit::GetTransform() const {
+    return collider ? &collider->GetTransform() : nullptr;
+}
 
-int Collider::Layer() const { return GetGameObject().Layer(); }
+int Collider::Layer() const {
+    return GetGameObject().Layer();
+}
 
 } // namespace engine

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() { Detach(); }
+Collider2D::~Collider2D() {
+    Detach();
+}
 
 b2Body* Collider2D::AttachedBody() const {
     if (!m_fixture || !m_world) return nullptr;
@@ -94,8 +96,14 @@ void Collider2D::SetBounciness(float bounciness) {
     if (m_fixture && m_world) m_fixture->SetRestitution(m_bounciness);
 }
 
-void Collider2D::OnEnable() { Attach(); }
-void Collider2D::OnDisable() { Detach(); }
-void Collider2D::OnDestroy() { Detach(); }
+void Collider2D::OnEnable() {
+    Attach();
+}
+void Collider2D::OnDisable() {
+    Detach();
+}
+void Collider2D::OnDestroy() {
+    Detach();
+}
 
 } // namespace engine

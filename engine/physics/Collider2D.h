@@ -45,7 +45,8 @@ public:
 
 protected:
     // The shape in the body's frame: `center` is the collider's offset there, `scale` the object's scale.
-    virtual std::unique_ptr<b2Shape> MakeShape(const glm::vec2& center, float angle, const glm::vec2& scale) const = 0;
+    virtual std::unique_ptr<b2Shape> MakeShape(const glm::vec2& center, float angle,
+                                               const glm::vec2& scale) const = 0;
 
 private:
     void Attach();

@@ -17,21 +17,25 @@ ConvexHull ConvexHull::FromLocal(const std::vector<glm::vec3>& corners, const st
     const glm::mat3 linear(localToWorld);
     if (std::abs(glm::determinant(linear)) < 1e-12f) return hull;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    for (const glm::vec3& c : corners) hull.m_corners.push_back(glm::vec3(localToWorld * glm::vec4(c, 1.0f)));
+    for (const glm::vec3& c : corners)
+        hull.m_corners.push_back(glm::vec3(localToWorld * glm::vec4(c, 1.0f)));
     for (const glm::vec3& n : normals) {
         const glm::vec3 w = glm::normalize(normalMatrix * n);
         hull.m_planes.push_back({w, hull.Support(w)});
     }
-    for (const glm::vec3& e : edges) hull.m_edges.push_back(glm::normalize(linear * e));
+    for (const glm::vec3& e : edges)
+        hull.m_edges.push_back(glm::normalize(linear * e));
     return hull;
 }
 
-ConvexHull ConvexHull::Box(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation) {
+ConvexHull ConvexHull::Box(const glm::vec3& center, const glm::vec3& halfExtents,
+                           const glm::quat& orientation) {
     std::vector<glm::vec3> corners;
     for (int i = 0; i < 8; ++i)
         corners.push_back({i & 1 ? halfExtents.x : -halfExtents.x, i & 2 ? halfExtents.y : -halfExtents.y,
                            i & 4 ? halfExtents.z : -halfExtents.z});
-    const std::vector<glm::vec3> normals = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const std::vector<glm::vec3> normals = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                            {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     const std::vector<glm::vec3> edges = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     glm::mat4 m = glm::mat4_cast(orientation);
     m[3] = glm::vec4(center, 1.0f);
@@ -40,7 +44,8 @@ ConvexHull ConvexHull::Box(const glm::vec3& center, const glm::vec3& halfExtents
 
 float ConvexHull::Support(const glm::vec3& axis) const {
     float best = -kInf;
-    for (const glm::vec3& c : m_corners) best = std::max(best, glm::dot(axis, c));
+    for (const glm::vec3& c : m_corners)
+        best = std::max(best, glm::dot(axis, c));
     return best;
 }
 
@@ -78,8 +83,10 @@ bool ConvexHull::Sweep(const ConvexHull& moving, const glm::vec3& direction, flo
                        const ConvexHull& target, float& distance, glm::vec3& normal) {
     if (moving.Empty() || target.Empty()) return false;
     std::vector<glm::vec3> axes;
-    for (const Plane& p : moving.m_planes) axes.push_back(p.normal);
-    for (const Plane& p : target.m_planes) axes.push_back(p.normal);
+    for (const Plane& p : moving.m_planes)
+        axes.push_back(p.normal);
+    for (const Plane& p : target.m_planes)
+        axes.push_back(p.normal);
     for (const glm::vec3& a : moving.m_edges)
         for (const glm::vec3& b : target.m_edges) {
             const glm::vec3 c = glm::cross(a, b);

@@ -18,7 +18,8 @@ public:
     static ConvexHull FromLocal(const std::vector<glm::vec3>& corners, const std::vector<glm::vec3>& normals,
                                 const std::vector<glm::vec3>& edges, const glm::mat4& localToWorld);
     // A box with half-extents `halfExtents` at `center`, turned by `orientation`.
-    static ConvexHull Box(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation);
+    static ConvexHull Box(const glm::vec3& center, const glm::vec3& halfExtents,
+                          const glm::quat& orientation);
 
     bool Empty() const { return m_corners.empty(); }
     const std::vector<glm::vec3>& Corners() const { return m_corners; }

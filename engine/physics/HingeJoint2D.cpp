@@ -9,7 +9,9 @@
 
 namespace engine {
 
-HingeJoint2D::~HingeJoint2D() { Remove(); }
+HingeJoint2D::~HingeJoint2D() {
+    Remove();
+}
 
 void HingeJoint2D::Create() {
     if (m_joint && m_world) return;
@@ -27,11 +29,12 @@ void HingeJoint2D::Create() {
 
     const glm::vec3 anchor = GetTransform().TransformPoint(glm::vec3(m_anchor, 0.0f));
     if (m_autoConfigure) {
-        m_connectedAnchor = other ? glm::vec2(other->GetTransform().InverseTransformPoint(anchor))
-                                  : glm::vec2(anchor);
+        m_connectedAnchor =
+            other ? glm::vec2(other->GetTransform().InverseTransformPoint(anchor)) : glm::vec2(anchor);
     }
     const glm::vec3 connectedAnchor =
-        other ? other->GetTransform().TransformPoint(glm::vec3(m_connectedAnchor, 0.0f)) : glm::vec3(m_connectedAnchor, 0);
+        other ? other->GetTransform().TransformPoint(glm::vec3(m_connectedAnchor, 0.0f))
+              : glm::vec3(m_connectedAnchor, 0);
 
     // The connected body (or the world) is Box2D's body A, so the joint angle reads as this body's turn.
     b2RevoluteJointDef def;
@@ -105,11 +108,17 @@ float HingeJoint2D::JointAngle() const {
     return glm::degrees(static_cast<b2RevoluteJoint*>(m_joint)->GetJointAngle());
 }
 
-void HingeJoint2D::Start() { Create(); }
+void HingeJoint2D::Start() {
+    Create();
+}
 void HingeJoint2D::OnEnable() {
     if (HasStarted()) Create();
 }
-void HingeJoint2D::OnDisable() { Remove(); }
-void HingeJoint2D::OnDestroy() { Remove(); }
+void HingeJoint2D::OnDisable() {
+    Remove();
+}
+void HingeJoint2D::OnDestroy() {
+    Remove();
+}
 
 } // namespace engine

@@ -23,8 +23,8 @@ bool HullCollider::BoxSweep(const CastBox& box, const glm::vec3& direction, floa
     const ConvexHull target = WorldHull();
     float t = 0.0f;
     glm::vec3 n(0.0f);
-    if (!ConvexHull::Sweep(ConvexHull::Box(box.center, box.halfExtents, box.orientation), direction, maxDistance,
-                           target, t, n))
+    if (!ConvexHull::Sweep(ConvexHull::Box(box.center, box.halfExtents, box.orientation), direction,
+                           maxDistance, target, t, n))
         return false;
     // Where the box meets the target's face: the box centre at contact, dropped onto that face's plane.
     const glm::vec3 c = box.center + direction * t;

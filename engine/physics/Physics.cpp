@@ -11,7 +11,8 @@ namespace {
 
 bool Usable(glm::vec3& direction, float maxDistance) {
     if (std::isnan(maxDistance) || maxDistance < 0.0f) return false;
-    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z)) return false;
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z))
+        return false;
     const float len = glm::length(direction);
     if (!(len > 1e-12f)) return false;
     direction /= len;

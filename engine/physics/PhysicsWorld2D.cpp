@@ -55,7 +55,9 @@ glm::vec2 PhysicsWorld2D::Gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld2D::SetGravity(const glm::vec2& gravity) { m_world->SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld2D::SetGravity(const glm::vec2& gravity) {
+    m_world->SetGravity({gravity.x, gravity.y});
+}
 
 b2Body* PhysicsWorld2D::Ground() {
     if (!m_ground) {
@@ -70,13 +72,17 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
     if (std::find(m_bodies.begin(), m_bodies.end(), &body) == m_bodies.end()) m_bodies.push_back(&body);
 }
 
-void PhysicsWorld2D::Unregister(Rigidbody2D& body) { std::erase(m_bodies, &body); }
+void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
+    std::erase(m_bodies, &body);
+}
 
 void PhysicsWorld2D::FixedUpdate() {
     const auto bodies = m_bodies;
-    for (Rigidbody2D* b : bodies) b->PushTransform();
+    for (Rigidbody2D* b : bodies)
+        b->PushTransform();
     m_world->Step(Time::FixedDeltaTime(), 8, 3);
-    for (Rigidbody2D* b : bodies) b->PullTransform();
+    for (Rigidbody2D* b : bodies)
+        b->PullTransform();
 }
 
 } // namespace engine

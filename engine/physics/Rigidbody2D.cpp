@@ -22,10 +22,14 @@ b2BodyType ToBox2D(RigidbodyType2D t) {
         return b2_dynamicBody;
     }
 }
-float AngleOf(const Transform& t) { return glm::radians(t.EulerAngles().z); }
+float AngleOf(const Transform& t) {
+    return glm::radians(t.EulerAngles().z);
+}
 } // namespace
 
-Rigidbody2D::~Rigidbody2D() { DestroyBody(); }
+Rigidbody2D::~Rigidbody2D() {
+    DestroyBody();
+}
 
 b2Body* Rigidbody2D::Body() {
     if (m_body && !m_world) m_body = nullptr; // the simulation was torn down
@@ -139,7 +143,8 @@ void Rigidbody2D::PushTransform() {
     const glm::vec2 p(t.Position().x, t.Position().y);
     const float a = AngleOf(t);
     // Game code moved the object since the last step: carry the body along.
-    if (glm::length(p - m_lastPosition) > 1e-5f || std::abs(std::remainder(a - m_lastAngle, 6.2831853f)) > 1e-5f) {
+    if (glm::length(p - m_lastPosition) > 1e-5f ||
+        std::abs(std::remainder(a - m_lastAngle, 6.2831853f)) > 1e-5f) {
         m_body->SetTransform({p.x, p.y}, a);
         m_body->SetAwake(true);
     }
@@ -157,13 +162,17 @@ void Rigidbody2D::PullTransform() {
     m_lastAngle = AngleOf(t);
 }
 
-void Rigidbody2D::Awake() { Body(); }
+void Rigidbody2D::Awake() {
+    Body();
+}
 void Rigidbody2D::OnEnable() {
     if (b2Body* b = Body()) b->SetEnabled(true);
 }
 void Rigidbody2D::OnDisable() {
     if (m_body && m_world) m_body->SetEnabled(false);
 }
-void Rigidbody2D::OnDestroy() { DestroyBody(); }
+void Rigidbody2D::OnDestroy() {
+    DestroyBody();
+}
 
 } // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-glm::vec3 SphereCollider::WorldCenter() const { return GetTransform().TransformPoint(m_center); }
+glm::vec3 SphereCollider::WorldCenter() const {
+    return GetTransform().TransformPoint(m_center);
+}
 
 float SphereCollider::WorldRadius() const {
     const glm::vec3 s = glm::abs(GetTransform().LossyScale());

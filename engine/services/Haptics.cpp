@@ -24,7 +24,9 @@ State& S() {
     return s;
 }
 
-float Unit(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float Unit(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 bool SdlRumble(uint16_t low, uint16_t high, uint32_t ms) {
     SDL_GameController* c = S().controller;
@@ -65,11 +67,13 @@ void Haptics::PlayEmphasis(float amplitude, float frequency) {
 void Haptics::PlayConstant(float amplitude, float frequency, float duration) {
     const float seconds = std::isnan(duration) ? 0.0f : std::clamp(duration, 0.0f, kMaxSeconds);
     Rumble(amplitude, frequency, static_cast<uint32_t>(std::lround(seconds * 1000.0f)),
-           fmt::format("constant vibration (amplitude {}, frequency {}, {} s)", Unit(amplitude), Unit(frequency),
-                       seconds));
+           fmt::format("constant vibration (amplitude {}, frequency {}, {} s)", Unit(amplitude),
+                       Unit(frequency), seconds));
 }
 
-void Haptics::Stop() { Rumble(0.0f, 0.0f, 0, "stop"); }
+void Haptics::Stop() {
+    Rumble(0.0f, 0.0f, 0, "stop");
+}
 
 bool Haptics::InitSdl() {
     State& s = S();
@@ -101,7 +105,11 @@ void Haptics::Shutdown() {
     s.subsystem = false;
 }
 
-void Haptics::SetRumbler(Rumbler rumbler) { S().rumbler = std::move(rumbler); }
-void Haptics::UseDefaultRumbler() { S().rumbler = nullptr; }
+void Haptics::SetRumbler(Rumbler rumbler) {
+    S().rumbler = std::move(rumbler);
+}
+void Haptics::UseDefaultRumbler() {
+    S().rumbler = nullptr;
+}
 
 } // namespace engine

@@ -36,14 +36,17 @@ NotificationsData& Data() {
     if (s.loadedFrom != path) {
         s.data = SaveFile::LoadRecord<NotificationsData>(path);
         // Ids must stay unique even if the file was edited by hand.
-        for (const auto& n : s.data.notifications) s.data.nextId = std::max(s.data.nextId, n.id + 1);
+        for (const auto& n : s.data.notifications)
+            s.data.nextId = std::max(s.data.nextId, n.id + 1);
         s.data.nextId = std::max(s.data.nextId, 1);
         s.loadedFrom = path;
     }
     return s.data;
 }
 
-void Save() { SaveFile::SaveRecord(LocalNotifications::FilePath(), S().data); }
+void Save() {
+    SaveFile::SaveRecord(LocalNotifications::FilePath(), S().data);
+}
 
 } // namespace
 
@@ -56,7 +59,9 @@ void LocalNotifications::SetFolderProvider(std::function<std::filesystem::path()
     S().folder = std::move(provider);
 }
 
-void LocalNotifications::Reload() { S().loadedFrom.reset(); }
+void LocalNotifications::Reload() {
+    S().loadedFrom.reset();
+}
 
 bool LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     if (channel.id.empty()) {
@@ -77,8 +82,8 @@ bool LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 
 int LocalNotifications::Send(const Notification& n, std::string_view channelId) {
     NotificationsData& data = Data();
-    const bool known = std::any_of(data.channels.begin(), data.channels.end(),
-                                   [&](auto& c) { return c.id == channelId; });
+    const bool known =
+        std::any_of(data.channels.begin(), data.channels.end(), [&](auto& c) { return c.id == channelId; });
     if (!known) {
         Log::Error("Notification '" + n.title + "' not scheduled: no channel '" + std::string(channelId) +
                    "' is registered");
@@ -99,10 +104,11 @@ int LocalNotifications::Send(const Notification& n, std::string_view channelId) 
     s.repeatIntervalSeconds = std::max<int64_t>(0, n.repeatInterval.count());
     data.notifications.push_back(s);
     Save();
-    Log::Info("Notification " + std::to_string(s.id) + " scheduled for " + when + " on '" + s.channel + "': " +
-              s.title + " / " + s.text +
-              (s.repeatIntervalSeconds > 0 ? " (repeats every " + std::to_string(s.repeatIntervalSeconds) + " s)"
-                                           : ""));
+    Log::Info("Notification " + std::to_string(s.id) + " scheduled for " + when + " on '" + s.channel +
+              "': " + s.title + " / " + s.text +
+              (s.repeatIntervalSeconds > 0
+                   ? " (repeats every " + std::to_string(s.repeatIntervalSeconds) + " s)"
+                   : ""));
     return s.id;
 }
 
@@ -114,7 +120,11 @@ void LocalNotifications::CancelAll() {
     Log::Info("All notifications cancelled (" + std::to_string(count) + ")");
 }
 
-std::vector<NotificationChannel> LocalNotifications::Channels() { return Data().channels; }
-std::vector<ScheduledNotification> LocalNotifications::Scheduled() { return Data().notifications; }
+std::vector<NotificationChannel> LocalNotifications::Channels() {
+    return Data().channels;
+}
+std::vector<ScheduledNotification> LocalNotifications::Scheduled() {
+    return Data().notifications;
+}
 
 } // namespace engine

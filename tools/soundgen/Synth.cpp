@@ -23,7 +23,9 @@ float Osc(Wave wave, float phase) { // phase in cycles, [0, 1)
 }
 } // namespace
 
-float Note(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+float Note(int midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
+}
 
 Synth::Synth(int rate, float seconds)
     : m_rate(rate), m_buffer(static_cast<size_t>(std::max(1.0f, seconds * rate)), 0.0f) {}
@@ -87,7 +89,8 @@ void Synth::Noise(float start, float length, float cutoff, float cutoffEnd, floa
 
 std::vector<int16_t> Synth::Render(float peak) const {
     float max = 0.0f;
-    for (float v : m_buffer) max = std::max(max, std::abs(v));
+    for (float v : m_buffer)
+        max = std::max(max, std::abs(v));
     const float scale = max > 0.0f ? peak / max : 0.0f;
     std::vector<int16_t> out(m_buffer.size());
     for (size_t i = 0; i < m_buffer.size(); ++i)

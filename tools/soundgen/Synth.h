@@ -10,9 +10,9 @@ namespace soundgen {
 enum class Wave { Sine, Triangle, Square, Saw };
 
 struct Envelope {
-    float attack = 0.005f;  // seconds to full level
-    float decay = 0.1f;     // exponential decay time constant after the attack (0: hold)
-    float release = 0.02f;  // linear fade to zero at the end of the note
+    float attack = 0.005f; // seconds to full level
+    float decay = 0.1f;    // exponential decay time constant after the attack (0: hold)
+    float release = 0.02f; // linear fade to zero at the end of the note
 };
 
 class Synth {

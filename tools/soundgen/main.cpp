@@ -37,7 +37,9 @@ const std::vector<Sound>& Sounds() {
              s.Noise(0, 0.01f, 6000, 3000, 0.3f, {0.0005f, 0.003f, 0.002f});
          }},
         {"tile_select", 0.09f, 0.5f,
-         [](Synth& s) { s.Tone(0, 0.09f, 880, 1320, 1.0f, Wave::Triangle, {0.003f, 0.04f, 0.02f}); }},
+         [](Synth& s) {
+             s.Tone(0, 0.09f, 880, 1320, 1.0f, Wave::Triangle, {0.003f, 0.04f, 0.02f});
+         }},
         {"tile_land", 0.12f, 0.6f,
          [](Synth& s) {
              s.Tone(0, 0.12f, 520, 180, 1.0f, Wave::Sine, {0.001f, 0.04f, 0.02f});
@@ -62,7 +64,8 @@ const std::vector<Sound>& Sounds() {
         {"goal_complete", 0.7f, 0.6f,
          [](Synth& s) {
              const int notes[] = {72, 76, 79, 84};
-             for (int i = 0; i < 4; ++i) s.Bell(0.07f * i, 0.7f - 0.07f * i, Note(notes[i]), 0.6f, 2.0f, 1.5f, 0.2f);
+             for (int i = 0; i < 4; ++i)
+                 s.Bell(0.07f * i, 0.7f - 0.07f * i, Note(notes[i]), 0.6f, 2.0f, 1.5f, 0.2f);
          }},
         {"combo", 0.4f, 0.55f,
          [](Synth& s) {
@@ -74,7 +77,8 @@ const std::vector<Sound>& Sounds() {
         {"huge", 0.9f, 0.65f,
          [](Synth& s) {
              const int chord[] = {67, 71, 74, 79};
-             for (int n : chord) s.Bell(0, 0.9f, Note(n), 0.5f, 3.0f, 2.5f, 0.3f);
+             for (int n : chord)
+                 s.Bell(0, 0.9f, Note(n), 0.5f, 3.0f, 2.5f, 0.3f);
              s.Noise(0, 0.3f, 8000, 2000, 0.15f, {0.01f, 0.1f, 0.1f});
          }},
         {"shuffle", 0.5f, 0.6f,
@@ -84,18 +88,24 @@ const std::vector<Sound>& Sounds() {
          }},
         {"tornado", 0.8f, 0.6f,
          [](Synth& s) {
-             for (int i = 0; i < 4; ++i) s.Noise(0.15f * i, 0.3f, 400, 4000, 0.7f, {0.12f, 0.0f, 0.15f});
+             for (int i = 0; i < 4; ++i)
+                 s.Noise(0.15f * i, 0.3f, 400, 4000, 0.7f, {0.12f, 0.0f, 0.15f});
              s.Tone(0, 0.8f, 200, 600, 0.2f, Wave::Triangle, {0.2f, 0.0f, 0.3f});
          }},
         {"picker", 0.35f, 0.5f,
          [](Synth& s) {
              const int notes[] = {91, 96, 93, 98};
-             for (int i = 0; i < 4; ++i) s.Bell(0.06f * i, 0.15f, Note(notes[i]), 0.5f, 1.5f, 1.0f, 0.05f);
+             for (int i = 0; i < 4; ++i)
+                 s.Bell(0.06f * i, 0.15f, Note(notes[i]), 0.5f, 1.5f, 1.0f, 0.05f);
          }},
         {"powerup_select", 0.16f, 0.5f,
-         [](Synth& s) { s.Tone(0, 0.16f, 500, 1200, 1.0f, Wave::Triangle, {0.004f, 0.0f, 0.06f}); }},
+         [](Synth& s) {
+             s.Tone(0, 0.16f, 500, 1200, 1.0f, Wave::Triangle, {0.004f, 0.0f, 0.06f});
+         }},
         {"powerup_cancel", 0.16f, 0.5f,
-         [](Synth& s) { s.Tone(0, 0.16f, 900, 380, 1.0f, Wave::Triangle, {0.004f, 0.0f, 0.06f}); }},
+         [](Synth& s) {
+             s.Tone(0, 0.16f, 900, 380, 1.0f, Wave::Triangle, {0.004f, 0.0f, 0.06f});
+         }},
         {"buy_energy", 0.28f, 0.5f,
          [](Synth& s) {
              s.Tone(0, 0.08f, Note(83), Note(83), 0.6f, Wave::Square, {0.002f, 0.05f, 0.01f});
@@ -104,7 +114,8 @@ const std::vector<Sound>& Sounds() {
         {"energy_receive", 0.55f, 0.55f,
          [](Synth& s) {
              s.Tone(0, 0.55f, 400, 1600, 0.5f, Wave::Sine, {0.05f, 0.0f, 0.2f});
-             for (int i = 0; i < 5; ++i) s.Bell(0.08f * i, 0.2f, Note(84 + 2 * i), 0.3f, 2.0f, 1.0f, 0.06f);
+             for (int i = 0; i < 5; ++i)
+                 s.Bell(0.08f * i, 0.2f, Note(84 + 2 * i), 0.3f, 2.0f, 1.0f, 0.06f);
          }},
         {"win_jingle", 1.6f, 0.65f,
          [](Synth& s) {
@@ -112,11 +123,13 @@ const std::vector<Sound>& Sounds() {
              const float at[] = {0.0f, 0.15f, 0.3f, 0.45f, 0.75f, 0.9f};
              for (int i = 0; i < 6; ++i) {
                  const float len = i == 5 ? 0.7f : 0.3f;
-                 s.Tone(at[i], len, Note(melody[i]), Note(melody[i]), 0.5f, Wave::Triangle, {0.005f, 0.25f, 0.05f});
+                 s.Tone(at[i], len, Note(melody[i]), Note(melody[i]), 0.5f, Wave::Triangle,
+                        {0.005f, 0.25f, 0.05f});
                  s.Bell(at[i], len, Note(melody[i] + 12), 0.15f, 2.0f, 1.0f, 0.15f);
              }
              const int chord[] = {60, 64, 67};
-             for (int n : chord) s.Tone(0.9f, 0.7f, Note(n), Note(n), 0.25f, Wave::Sine, {0.02f, 0.4f, 0.2f});
+             for (int n : chord)
+                 s.Tone(0.9f, 0.7f, Note(n), Note(n), 0.25f, Wave::Sine, {0.02f, 0.4f, 0.2f});
          }},
         {"defeat_jingle", 1.6f, 0.6f,
          [](Synth& s) {
@@ -140,11 +153,11 @@ void Music(Synth& s) {
         const float at = bar * c;
         for (int n : chords[c]) {
             s.Tone(at, bar + 0.4f, Note(n), Note(n), 0.16f, Wave::Sine, {0.35f, 0.0f, 0.5f}, true);
-            s.Tone(at, bar + 0.4f, Note(n) * 1.003f, Note(n) * 1.003f, 0.05f, Wave::Triangle, {0.4f, 0.0f, 0.5f},
-                   true);
+            s.Tone(at, bar + 0.4f, Note(n) * 1.003f, Note(n) * 1.003f, 0.05f, Wave::Triangle,
+                   {0.4f, 0.0f, 0.5f}, true);
         }
-        s.Tone(at, bar, Note(chords[c][0] - 12), Note(chords[c][0] - 12), 0.22f, Wave::Sine, {0.05f, 1.2f, 0.3f},
-               true);
+        s.Tone(at, bar, Note(chords[c][0] - 12), Note(chords[c][0] - 12), 0.22f, Wave::Sine,
+               {0.05f, 1.2f, 0.3f}, true);
         const int arp[8] = {0, 1, 2, 3, 2, 1, 2, 3};
         for (int i = 0; i < 8; ++i) {
             const int n = chords[c][arp[i]] + 24;

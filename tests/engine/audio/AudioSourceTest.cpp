@@ -1,6 +1,6 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
@@ -17,7 +17,8 @@ using namespace engine;
 namespace {
 
 AudioClipPtr Tone(float seconds, int rate = 1000) {
-    return AudioClip::Create("tone", std::vector<int16_t>(static_cast<size_t>(seconds * rate), 1000), rate, 1);
+    return AudioClip::Create("tone", std::vector<int16_t>(static_cast<size_t>(seconds * rate), 1000), rate,
+                             1);
 }
 
 class AudioSourceTest : public ::testing::Test {

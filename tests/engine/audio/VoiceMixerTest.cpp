@@ -1,5 +1,5 @@
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/VoiceMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 AudioClipPtr Ramp(int frames, int rate, int channels = 1) {
     std::vector<int16_t> s(static_cast<size_t>(frames * channels));
     for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c) s[i * channels + c] = static_cast<int16_t>(i * 1000 + c * 100);
+        for (int c = 0; c < channels; ++c)
+            s[i * channels + c] = static_cast<int16_t>(i * 1000 + c * 100);
     return AudioClip::Create("ramp", std::move(s), rate, channels);
 }
 

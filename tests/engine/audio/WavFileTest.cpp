@@ -1,5 +1,5 @@
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/device/Clock.h"
 #include "engine/device/Device.h"
+#include "engine/device/Clock.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +78,12 @@ TEST_F(DeviceTest, DateArithmeticCrossesMonthAndYearEnds) {
         DateTime to;
     };
     const Case cases[] = {
-        {{2024, 1, 31, 9, 30}, 1, {2024, 2, 1, 9, 30}},
-        {{2024, 2, 28, 9, 30}, 1, {2024, 2, 29, 9, 30}},
-        {{2023, 2, 28, 9, 30}, 1, {2023, 3, 1, 9, 30}},
-        {{2023, 12, 31, 21, 0}, 1, {2024, 1, 1, 21, 0}},
+        {{2024, 1, 31, 9, 30}, 1, {2024, 2, 1, 9, 30}}, {{2024, 2, 28, 9, 30}, 1, {2024, 2, 29, 9, 30}},
+        {{2023, 2, 28, 9, 30}, 1, {2023, 3, 1, 9, 30}}, {{2023, 12, 31, 21, 0}, 1, {2024, 1, 1, 21, 0}},
         {{2024, 3, 1, 0, 0}, -1, {2024, 2, 29, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.from.AddDays(c.days), c.to) << c.from.ToIso();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.from.AddDays(c.days), c.to) << c.from.ToIso();
 }
 
 TEST_F(DeviceTest, IsoTextRoundTripsAndRejectsNonsense) {

@@ -1,5 +1,5 @@
-#include "engine/device/Device.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/device/Device.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,8 @@ TEST_F(UrlOpenerTest, ValidAddressReachesTheLauncherAsOneArgument) {
     // Shell syntax means nothing here: the address is one argument of an argument vector.
     const std::string urls[] = {"https://example.com/feedback?a=1&b=2;c=$(touch${IFS}x)`id`|cat",
                                 "HTTP://Example.com", "https://例え.jp/ページ"};
-    for (const std::string& url : urls) EXPECT_TRUE(Device::OpenURL(url)) << url;
+    for (const std::string& url : urls)
+        EXPECT_TRUE(Device::OpenURL(url)) << url;
     ASSERT_EQ(launched.size(), 3u);
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", urls[0]}));
     EXPECT_EQ(launched[1][1], urls[1]);

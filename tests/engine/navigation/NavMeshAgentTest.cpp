@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
 

@@ -1,5 +1,5 @@
-#include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
+#include "engine/net/FakeHttp.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +78,9 @@ private:
                 status = "404 Not Found";
                 body = "nope";
             }
-            const std::string response = "HTTP/1.1 " + status + "\r\nContent-Length: " +
-                                         std::to_string(body.size()) + "\r\n" + extra +
-                                         "Connection: close\r\n\r\n" + body;
+            const std::string response = "HTTP/1.1 " + status +
+                                         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" +
+                                         extra + "Connection: close\r\n\r\n" + body;
             send(c, response.data(), response.size(), MSG_NOSIGNAL);
             close(c);
         }

@@ -18,8 +18,7 @@ constexpr float kApothemRadius = 0.57735027f; // corner radius of a hexagon 1 wi
 
 class PhysicsQuery : public ::testing::Test {
 protected:
-    template <class C, class... Args>
-    C& Place(const std::string& name, glm::vec3 position, Args&&... args) {
+    template <class C, class... Args> C& Place(const std::string& name, glm::vec3 position, Args&&... args) {
         GameObject& go = GameObject::Create(name);
         go.GetTransform().SetPosition(position);
         return go.AddComponent<C>(std::forward<Args>(args)...);
@@ -28,7 +27,8 @@ protected:
     std::vector<HexPrismCollider*> Row() {
         std::vector<HexPrismCollider*> row;
         for (int i = 0; i < 4; ++i)
-            row.push_back(&Place<HexPrismCollider>("Cell" + std::to_string(i), {float(i), 0, 0}, kApothemRadius, 0.4f));
+            row.push_back(
+                &Place<HexPrismCollider>("Cell" + std::to_string(i), {float(i), 0, 0}, kApothemRadius, 0.4f));
         return row;
     }
 
@@ -142,14 +142,15 @@ TEST_F(PhysicsQuery, SphereHitsAndScale) {
 
 TEST_F(PhysicsQuery, BoxCastPicksEveryTouchedCollider) {
     auto row = Row();
-    auto& grazed = Place<SphereCollider>("Grazed", {2, 0, 0.7f}, 0.5f);    // reaches z 0.2: touched
-    Place<SphereCollider>("Clear", {2, 0, 1.0f}, 0.5f);                    // reaches z 0.5: not
-    Place<BoxCollider>("Far", {20, 0, 0}, glm::vec3(1));                   // beyond the cast
+    auto& grazed = Place<SphereCollider>("Grazed", {2, 0, 0.7f}, 0.5f);     // reaches z 0.2: touched
+    Place<SphereCollider>("Clear", {2, 0, 1.0f}, 0.5f);                     // reaches z 0.5: not
+    Place<BoxCollider>("Far", {20, 0, 0}, glm::vec3(1));                    // beyond the cast
     auto& start = Place<BoxCollider>("Start", {-5, 0, 0}, glm::vec3(0.2f)); // overlapped at the start
 
     auto hits = Physics::BoxCastAll({-5, 0, 0}, {0.3f, 0.3f, 0.3f}, {1, 0, 0}, glm::quat(1, 0, 0, 0), 12.0f);
     std::set<Collider*> got;
-    for (auto& hit : hits) got.insert(hit.collider);
+    for (auto& hit : hits)
+        got.insert(hit.collider);
     EXPECT_EQ(got, (std::set<Collider*>{row[0], row[1], row[2], row[3], &grazed, &start}));
     ASSERT_EQ(hits.size(), 6u);
     EXPECT_EQ(hits[0].collider, &start);

@@ -1,5 +1,5 @@
-#include "engine/log/Log.h"
 #include "engine/services/Haptics.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +39,15 @@ TEST_F(HapticsTest, EffectsBecomeRumble) {
     Haptics::PlayConstant(0.7f, 1.0f, 0.5f);
     Haptics::Stop();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0], (Rumble{45875, 0, Haptics::kPulseMilliseconds})) << "frequency 0 drives the low motor";
+    EXPECT_EQ(calls[0], (Rumble{45875, 0, Haptics::kPulseMilliseconds}))
+        << "frequency 0 drives the low motor";
     EXPECT_EQ(calls[1], (Rumble{0, 45875, 500}));
     EXPECT_EQ(calls[2], (Rumble{0, 0, 0}));
     for (auto preset : {HapticPreset::Success, HapticPreset::Failure, HapticPreset::HeavyImpact})
         Haptics::PlayPreset(preset);
     ASSERT_EQ(calls.size(), 6u);
-    for (size_t i = 3; i < 6; ++i) EXPECT_GT(calls[i].ms, 0u);
+    for (size_t i = 3; i < 6; ++i)
+        EXPECT_GT(calls[i].ms, 0u);
     EXPECT_TRUE(logs.Lines().empty()) << "felt effects are not logged";
 }
 

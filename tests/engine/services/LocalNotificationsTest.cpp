@@ -17,7 +17,8 @@ protected:
         LocalNotifications::RegisterChannel({"channel_id", "Default Channel", 4, "Generic notifications"});
     }
     static Notification Daily() {
-        return {"Come back!", "Your stacks miss you", "icon_0", {2024, 2, 1, 9, 30, 0}, std::chrono::hours(24)};
+        return {
+            "Come back!", "Your stacks miss you", "icon_0", {2024, 2, 1, 9, 30, 0}, std::chrono::hours(24)};
     }
     engine::testing::Harness h;
 };
@@ -41,7 +42,8 @@ TEST_F(LocalNotificationsTest, ScheduleListCancelAndSurviveARestart) {
     EXPECT_EQ(LocalNotifications::Scheduled()[1].id, second);
     ASSERT_EQ(LocalNotifications::Channels().size(), 1u);
     EXPECT_EQ(LocalNotifications::Channels()[0].importance, 4);
-    EXPECT_GT(LocalNotifications::Send(Daily(), "channel_id"), second) << "ids are not reused after a restart";
+    EXPECT_GT(LocalNotifications::Send(Daily(), "channel_id"), second)
+        << "ids are not reused after a restart";
 
     LocalNotifications::CancelAll();
     LocalNotifications::Reload();
