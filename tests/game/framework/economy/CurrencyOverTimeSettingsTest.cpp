@@ -27,9 +27,8 @@ protected:
 } // namespace
 
 TEST_F(CurrencyOverTimeSettingsTest, LoadsThePeriodAndTheAssetName) {
-    Write(
-        "LivesRefill",
-        R"({"type":"CurrencyOverTimeSettings","CurrencyToGive":2,"Amount":1,"HoursToReset":1,"MinutesToReset":30})");
+    Write("LivesRefill", R"({"type":"CurrencyOverTimeSettings","CurrencyToGive":2,"Amount":1,)"
+                         R"("HoursToReset":1,"MinutesToReset":30})");
     auto settings = engine::Assets::Load<CurrencyOverTimeSettings>("LivesRefill");
     EXPECT_EQ(settings->Name(), "LivesRefill");
     EXPECT_EQ(settings->CurrencyToGive, Currency::Lives);
