@@ -1,6 +1,7 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/core/Application.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Preferences.h"
@@ -25,6 +26,7 @@ Harness::Harness() {
     Preferences::Reload();
     Log::SetEchoToStderr(std::getenv("VANTOR_TEST_LOG") != nullptr);
     World::Reset();
+    Device::Reset();
     Application::ClearQuitRequest();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "game/framework/debug/DebugsController.h"
 #include "game/framework/richtext/RichTextExtensions.h"
@@ -30,7 +31,8 @@ void GameModeProvider::Awake() {
 }
 
 void GameModeProvider::Start() {
-    // The 60-frames target and the never-sleep request belong to the device layer, which is not in yet.
+    engine::Device::SetTargetFrameRate(60);
+    engine::Device::SetNeverSleep(true);
     LoadGameModeScene();
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/LaunchScene.h"
 #include "engine/core/Application.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/testing/Harness.h"
@@ -25,6 +26,7 @@ TEST(LaunchScene, IsBuildIndexZeroAndItsShippedGameModeLoads) {
 TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     engine::testing::Harness h;
     engine::Application::SetDebugBuild(true);
+    engine::Device::SetTargetFrameRate(30);
     h.LoadScene("Launch");
     EXPECT_NE(Zanto::SavesDirectories::Instance, nullptr);
     EXPECT_NE(GameModeProvider::Instance, nullptr);
@@ -33,6 +35,8 @@ TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     EXPECT_TRUE(h.Logs().Contains("Game mode selected was: <color=#00FF00FF>Vantor</color>"));
 
     h.Step(3);
+    EXPECT_EQ(engine::Device::TargetFrameRate(), 60);
+    EXPECT_TRUE(engine::Device::NeverSleep());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Level");
     // No level manager template exists yet: the level scene says so and carries on.
     EXPECT_TRUE(
