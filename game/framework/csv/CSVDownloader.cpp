@@ -1,6 +1,7 @@
 #include "game/framework/csv/CSVDownloader.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
 
 #include <string>
 
@@ -10,11 +11,6 @@ namespace {
 std::string& Host() {
     static std::string host;
     return host;
-}
-
-std::shared_ptr<CSVHttpClient>& Client() {
-    static std::shared_ptr<CSVHttpClient> client;
-    return client;
 }
 
 bool Unreserved(unsigned char c) {
@@ -58,13 +54,6 @@ const std::string& CSVDownloader::ExportHost() {
     return Host();
 }
 
-void CSVDownloader::SetHttpClient(std::shared_ptr<CSVHttpClient> client) {
-    Client() = std::move(client);
-}
-const std::shared_ptr<CSVHttpClient>& CSVDownloader::HttpClient() {
-    return Client();
-}
-
 engine::Routine CSVDownloader::DownloadData(std::string sheetID, int internalSheetID, Completed onCompleted) {
     co_await engine::WaitForNextFrame{};
 
@@ -76,27 +65,21 @@ engine::Routine CSVDownloader::DownloadData(std::string sheetID, int internalShe
         Failed("no spreadsheet export host is configured", onCompleted);
         co_return;
     }
-    // Kept for the whole download, so swapping the client mid-way cannot free a request in flight.
-    const std::shared_ptr<CSVHttpClient> client = Client();
-    if (!client) {
-        Failed("no HTTP client is available", onCompleted);
-        co_return;
-    }
-
-    std::unique_ptr<CSVHttpRequest> request = client->Get(ExportUrl(sheetID, internalSheetID));
+    engine::HttpRequestPtr request = engine::Http::Get(ExportUrl(sheetID, internalSheetID));
     engine::Log::Info("Starting Download...");
-    if (!request) {
-        Failed("the request could not be started", onCompleted);
-        co_return;
-    }
     while (!request->IsDone())
         co_await engine::WaitForNextFrame{};
 
     std::optional<std::string> data;
-    if (request->Succeeded())
-        data = request->Body();
-    else
-        engine::Log::Error("...Download Error: " + request->Error());
+    if (request->Result() == engine::HttpResult::Success) {
+        data = request->Text();
+    } else {
+        std::string reason = request->Error();
+        if (reason.empty())
+            reason = std::string(engine::ToString(request->Result())) + " (HTTP " +
+                     std::to_string(request->ResponseCode()) + ")";
+        engine::Log::Error("...Download Error: " + reason);
+    }
     request.reset();
     if (onCompleted) onCompleted(data);
 }

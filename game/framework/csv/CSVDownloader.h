@@ -1,34 +1,14 @@
 #pragma once
-// Fetches one tab of a shared spreadsheet as CSV text. The fetch goes through CSVHttpClient, a small seam
-// the platform's HTTP GET plugs into (and tests replace); until one is set every download reports an
-// error and hands back none.
+// Fetches one tab of a shared spreadsheet as CSV text through the platform's HTTP GET.
 
 #include "engine/async/Routine.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Zanto {
-
-// One GET in flight; polled once a frame on the main thread.
-class CSVHttpRequest {
-public:
-    virtual ~CSVHttpRequest() = default;
-    virtual bool IsDone() const = 0;
-    // Connection, protocol and data-processing errors all read as a failure with a text.
-    virtual bool Succeeded() const = 0;
-    virtual std::string Body() const = 0;
-    virtual std::string Error() const = 0;
-};
-
-class CSVHttpClient {
-public:
-    virtual ~CSVHttpClient() = default;
-    virtual std::unique_ptr<CSVHttpRequest> Get(const std::string& url) = 0;
-};
 
 class CSVDownloader {
 public:
@@ -50,9 +30,6 @@ public:
     // The export service's host name; empty (the default) means downloads are not configured.
     static void SetExportHost(std::string host);
     static const std::string& ExportHost();
-
-    static void SetHttpClient(std::shared_ptr<CSVHttpClient> client);
-    static const std::shared_ptr<CSVHttpClient>& HttpClient();
 };
 
 } // namespace Zanto

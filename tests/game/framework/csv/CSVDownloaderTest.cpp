@@ -1,52 +1,31 @@
 #include "game/framework/csv/CSVDownloader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/net/FakeHttp.h"
+#include "engine/net/Http.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <vector>
 
 using Zanto::CSVDownloader;
 
 namespace {
 
-struct FakeRequest : Zanto::CSVHttpRequest {
-    bool done = false;
-    bool ok = true;
-    std::string body, error;
-    bool* released = nullptr;
-    ~FakeRequest() override {
-        if (released) *released = true;
-    }
-    bool IsDone() const override { return done; }
-    bool Succeeded() const override { return ok; }
-    std::string Body() const override { return body; }
-    std::string Error() const override { return error; }
-};
-
-struct FakeClient : Zanto::CSVHttpClient {
-    std::vector<std::string> urls;
-    FakeRequest* last = nullptr;
-    bool released = false;
-    std::unique_ptr<Zanto::CSVHttpRequest> Get(const std::string& url) override {
-        urls.push_back(url);
-        auto request = std::make_unique<FakeRequest>();
-        request->released = &released;
-        last = request.get();
-        return request;
-    }
-};
+const std::string kUrl = "https://sheets.test/spreadsheets/d/sheet/export?format=csv&gid=3";
 
 class CSVDownloaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CSVDownloader::SetExportHost("sheets.test");
-        CSVDownloader::SetHttpClient(client);
+        auto backend = std::make_unique<engine::FakeHttp>();
+        fake = backend.get();
+        engine::Http::SetBackend(std::move(backend));
+        engine::Http::InstallFrameHook();
     }
     void TearDown() override {
-        CSVDownloader::SetHttpClient(nullptr);
+        engine::Http::Shutdown();
         CSVDownloader::SetExportHost("");
     }
 
@@ -60,7 +39,7 @@ protected:
     }
 
     engine::testing::Harness h;
-    std::shared_ptr<FakeClient> client = std::make_shared<FakeClient>();
+    engine::FakeHttp* fake = nullptr;
     int calls = 0;
     std::optional<std::string> result;
 };
@@ -77,53 +56,50 @@ TEST_F(CSVDownloaderTest, ExportUrlPercentEncodesBothIds) {
 }
 
 TEST_F(CSVDownloaderTest, WaitsAFrameThenPollsUntilTheBodyArrives) {
+    fake->Respond(kUrl, 200, "a,b\n1,2", 3);
     Start("sheet", 3);
-    EXPECT_TRUE(client->urls.empty()); // the request goes out one frame later
+    EXPECT_TRUE(fake->Requested().empty()); // the request goes out one frame later
     h.Step();
-    ASSERT_EQ(client->urls.size(), 1u);
-    EXPECT_EQ(client->urls[0], "https://sheets.test/spreadsheets/d/sheet/export?format=csv&gid=3");
+    ASSERT_EQ(fake->Requested(), std::vector<std::string>{kUrl});
     EXPECT_TRUE(h.Logs().Contains("Starting Download..."));
-
-    h.Step(3);
-    EXPECT_EQ(calls, 0);
-    client->last->body = "a,b\n1,2";
-    client->last->done = true;
     h.Step();
+    EXPECT_EQ(calls, 0);
+    h.Step(4);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(result, "a,b\n1,2");
-    EXPECT_TRUE(client->released);
 }
 
 TEST_F(CSVDownloaderTest, AFailedRequestLogsTheErrorAndHandsBackNone) {
-    Start("sheet", 0);
-    h.Step();
-    client->last->ok = false;
-    client->last->error = "HTTP/1.1 404 Not Found";
-    client->last->done = true;
-    h.Step();
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(result.has_value());
-    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "...Download Error: HTTP/1.1 404 Not Found"));
+    struct Case {
+        bool protocol;
+        const char* logged;
+    };
+    for (const Case& c : {Case{true, "...Download Error: ProtocolError (HTTP 404)"},
+                          Case{false, "...Download Error: name not found"}}) {
+        calls = 0;
+        if (c.protocol)
+            fake->Respond(kUrl, 404, "<html>not here</html>");
+        else
+            fake->Fail(kUrl, engine::HttpResult::ConnectionError, "name not found");
+        Start("sheet", 3);
+        h.Step(4);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(result.has_value());
+        EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 TEST_F(CSVDownloaderTest, MissingConfigurationIsAnErrorNotASilentHang) {
-    CSVDownloader::SetHttpClient(nullptr);
+    CSVDownloader::SetExportHost("");
     Start("sheet", 0);
     h.Step();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(result.has_value());
-    EXPECT_TRUE(h.Logs().Contains("...Download Error: no HTTP client is available"));
-
-    CSVDownloader::SetHttpClient(client);
-    CSVDownloader::SetExportHost("");
-    Start("sheet", 0);
-    h.Step();
-    EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(client->urls.empty());
+    EXPECT_TRUE(h.Logs().Contains("...Download Error: no spreadsheet export host is configured"));
 
     CSVDownloader::SetExportHost("sheets.test");
     Start("", 0);
     h.Step();
-    EXPECT_EQ(calls, 3);
-    EXPECT_TRUE(client->urls.empty());
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(fake->Requested().empty());
 }
