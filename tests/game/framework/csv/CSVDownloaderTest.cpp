@@ -74,8 +74,8 @@ TEST_F(CSVDownloaderTest, AFailedRequestLogsTheErrorAndHandsBackNone) {
         bool protocol;
         const char* logged;
     };
-    for (const Case& c : {Case{true, "...Download Error: ProtocolError (HTTP 404)"},
-                          Case{false, "...Download Error: name not found"}}) {
+    for (const Case& c :
+         {Case{true, "...Download Error: HTTP 404"}, Case{false, "...Download Error: name not found"}}) {
         calls = 0;
         if (c.protocol)
             fake->Respond(kUrl, 404, "<html>not here</html>");
