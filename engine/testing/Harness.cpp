@@ -28,6 +28,7 @@ Harness::Harness() {
     World::Reset();
     Device::Reset();
     Application::ClearQuitRequest();
+    Application::SetDebugBuild(Application::CompiledAsDebugBuild());
 }
 
 Harness::~Harness() {

@@ -5,8 +5,11 @@
 #include "game/framework/appservices/DifficultyProvider.h"
 #include "game/framework/appservices/GameManager.h"
 #include "game/framework/appservices/SaveManager.h"
+#include "game/framework/economy/CurrenciesOverTimeProvider.h"
+#include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/gamemode/GameModeLevelsProvider.h"
 #include "game/framework/gamemode/GameModeProvider.h"
+#include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/haptics/HapticsProvider.h"
 #include "game/framework/notifications/NotificationSystem.h"
 #include "game/framework/save/SavesDirectories.h"
@@ -30,6 +33,11 @@ void LaunchScene::Build() {
     provider.defaultGameMode = mode;
     engine::GameObject::Create("SceneAppManager").AddComponent<SceneAppManager>();
     engine::GameObject::Create("GameModeLevelsProvider").AddComponent<GameModes::GameModeLevelsProvider>();
+    engine::GameObject::Create("GameStateProvider").AddComponent<GameStateProvider>();
+    engine::GameObject::Create("CurrencyManager").AddComponent<Economy::CurrencyManager>();
+    // Timed grants are children of their provider; the shipped mode configures none yet.
+    engine::GameObject::Create("CurrenciesOverTimeProvider")
+        .AddComponent<Economy::CurrenciesOverTimeProvider>();
 
     engine::GameObject::Create("SaveManager").AddComponent<SaveManager>().loadOnAwake = true;
     engine::GameObject::Create("GameManager").AddComponent<GameManager>();

@@ -4,7 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/testing/Harness.h"
+#include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/gamemode/GameModeLevelsProvider.h"
+#include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/save/SavesDirectories.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
@@ -32,6 +34,9 @@ TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     EXPECT_NE(GameModeProvider::Instance, nullptr);
     EXPECT_NE(Zanto::SceneAppManager::Instance, nullptr);
     EXPECT_NE(Zanto::GameModes::GameModeLevelsProvider::Instance, nullptr);
+    EXPECT_NE(Zanto::GameStateProvider::Instance, nullptr);
+    ASSERT_NE(Zanto::Economy::CurrencyManager::Instance, nullptr);
+    EXPECT_EQ(Zanto::Economy::CurrencyManager::Instance->GetAmountOf(Zanto::Economy::Currency::Coins), 50);
     EXPECT_TRUE(h.Logs().Contains("Game mode selected was: <color=#00FF00FF>Vantor</color>"));
 
     h.Step(3);
