@@ -1,6 +1,7 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/core/Application.h"
+#include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PersistentData.h"
@@ -27,6 +28,7 @@ Harness::Harness() {
     Log::SetEchoToStderr(std::getenv("VANTOR_TEST_LOG") != nullptr);
     World::Reset();
     Device::Reset();
+    Clock::UseSystemClock();
     Application::ClearQuitRequest();
     Application::SetDebugBuild(Application::CompiledAsDebugBuild());
 }

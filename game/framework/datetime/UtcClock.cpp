@@ -1,5 +1,6 @@
 #include "game/framework/datetime/UtcClock.h"
 
+#include "engine/device/Clock.h"
 #include "engine/time/Time.h"
 
 namespace Zanto {
@@ -12,7 +13,7 @@ UtcClock::Source& CurrentSource() {
 
 UtcClock::TimePoint UtcClock::Now() {
     const Source& source = CurrentSource();
-    return source ? source() : std::chrono::system_clock::now();
+    return source ? source() : engine::Clock::Now();
 }
 
 void UtcClock::SetSource(Source source) {

@@ -14,10 +14,10 @@ public:
 
     UtcClock() = delete;
 
-    // The current UTC time: the system clock unless a source is set.
+    // The current UTC time: the engine's calendar clock (which tests may fix) unless a source is set.
     static TimePoint Now();
 
-    // Replaces the system clock; an empty source goes back to it.
+    // Replaces the engine clock; an empty source goes back to it.
     static void SetSource(Source source);
     static void ResetSource();
     // `start` plus the engine's real time since start-up: headless that is the harness's virtual clock,
