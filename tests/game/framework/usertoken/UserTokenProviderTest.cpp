@@ -52,7 +52,8 @@ TEST_F(UserTokenProviderTest, AFirstRunMakesAndWritesTheTokenALaterRunReadsItBac
 
 TEST_F(UserTokenProviderTest, AFileWithoutATokenIsKeptAsideAndANewTokenWritten) {
     for (const char* bad : {R"({"_userToken":)", R"({"_userToken":42})", R"({"_userToken":""})", "{}"}) {
-        engine::testing::Harness fresh;
+        engine::testing::Harness fresh; // a fresh harness starts on the system clock: fix it again
+        engine::Clock::SetFixed(engine::Clock::FromUtc({2024, 2, 1, 23, 59, 0, 0}), std::chrono::minutes(0));
         const auto file = fresh.DataFolder() / "Token/UserToken.json";
         ASSERT_TRUE(engine::PersistentData::WriteAllText(file, bad));
         auto& provider = Wake();
