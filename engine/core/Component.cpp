@@ -12,9 +12,14 @@ Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
 
+void Component::RefreshRunnable() {
+    m_runnable = m_started && m_enabled && m_gameObject && m_gameObject->ActiveInHierarchy() && !IsDestroying();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    RefreshRunnable();
     if (!m_gameObject || !m_gameObject->ActiveInHierarchy() || IsDestroying()) return;
     if (enabled)
         World::Get().EnableComponent(*this);

@@ -84,6 +84,10 @@ private:
     bool m_enableCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_startQueued = false;
     bool m_usesUpdate = true, m_usesFixedUpdate = true, m_usesLateUpdate = true;
+    // Started, enabled, active in the hierarchy and not being destroyed: kept up to date by the World so
+    // the per-frame dispatch reads one flag of the component itself.
+    bool m_runnable = false;
+    void RefreshRunnable();
     std::vector<std::shared_ptr<RoutineState>> m_routines;
 };
 

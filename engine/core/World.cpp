@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/log/Log.h"
+#include "engine/storage/ConfigError.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -34,14 +35,22 @@ void LogException(const char* what, const Object* where, const char* message) {
     Log::Error(text);
 }
 
-void MarkDestroying(Object& object) {
+} // namespace
+
+void World::MarkDestroying(Object& object) {
     object.Life()->destroying = true;
+    if (auto* c = dynamic_cast<Component*>(&object)) c->m_runnable = false;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         go->GetTransform().Life()->destroying = true;
-        for (const auto& c : go->Components()) c->Life()->destroying = true;
+        for (const auto& c : go->Components()) {
+            c->Life()->destroying = true;
+            c->m_runnable = false;
+        }
         for (Transform* child : go->GetTransform().Children()) MarkDestroying(child->GetGameObject());
     }
 }
+
+namespace {
 
 // Frame coroutines must be able to end a frame quickly; time spent catching up on fixed steps is bounded.
 constexpr int kMaxFixedStepsPerFrame = 8;
@@ -104,9 +113,16 @@ void World::Shutdown() {
     m_scenes.clear();
 }
 
+void World::RecordFatal(const std::string& message) {
+    if (m_fatalError.empty()) m_fatalError = message;
+}
+
 void World::Guarded(const char* what, const Object* where, const std::function<void()>& fn) {
     try {
         fn();
+    } catch (const ConfigError& e) {
+        LogException(what, where, e.what());
+        Get().RecordFatal(e.what());
     } catch (const std::exception& e) {
         LogException(what, where, e.what());
     } catch (...) {
@@ -118,6 +134,9 @@ void World::Guarded(const char* what, const Object* where, const std::function<v
     do {                                                                                                     \
         try {                                                                                                \
             CALL;                                                                                            \
+        } catch (const ConfigError& e) {                                                                     \
+            LogException(WHAT, &(COMPONENT), e.what());                                                      \
+            RecordFatal(e.what());                                                                           \
         } catch (const std::exception& e) {                                                                  \
             LogException(WHAT, &(COMPONENT), e.what());                                                      \
         } catch (...) {                                                                                      \
@@ -191,6 +210,7 @@ void World::SetActiveRecursive(GameObject& o, bool parentActive) {
     const bool now = parentActive && o.m_activeSelf;
     if (now == o.m_activeInHierarchy) return;
     o.m_activeInHierarchy = now;
+    for (auto& c : o.m_components) c->RefreshRunnable();
     // Copy: a callback may add components.
     std::vector<Component*> comps;
     comps.reserve(o.m_components.size());
@@ -435,6 +455,7 @@ void World::RunPendingStarts() {
             if (!c->IsAlive() || c->m_started) continue;
             if (!c->IsActiveAndEnabled()) continue; // queued again when it is enabled
             c->m_started = true;
+            c->RefreshRunnable();
             VANTOR_CALL("Start", *c, c->Start());
         }
     }
@@ -446,8 +467,7 @@ void World::Dispatch(std::vector<Component*>& list, const char* what, Fn fn) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->m_started || !c->m_enabled || !c->m_gameObject->m_activeInHierarchy || c->IsDestroying())
-            continue;
+        if (!c->m_runnable) continue;
         VANTOR_CALL(what, *c, fn(c));
     }
 }

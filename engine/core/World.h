@@ -122,6 +122,11 @@ public:
 
     uint64_t NextSequence() { return ++m_sequence; }
 
+    // Broken configuration (a ConfigError) caught at a lifecycle boundary: the frame goes on, but the app
+    // reports the first one and exits with a failure status instead of playing on with a broken game.
+    const std::string& FatalError() const { return m_fatalError; }
+    void RecordFatal(const std::string& message);
+
     ~World();
 
 private:
@@ -139,6 +144,7 @@ private:
     void MergeNewComponents();
     template <class Fn>
     void Dispatch(std::vector<Component*>& list, const char* what, Fn fn);
+    static void MarkDestroying(Object& object);
     void CarryOutDestroy(Object& object);
     void CarryOutDestroyObject(GameObject& o);
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
@@ -202,6 +208,7 @@ private:
     bool m_inFrame = false;
     bool m_shuttingDown = false;
     uint64_t m_sequence = 0;
+    std::string m_fatalError;
 };
 
 // Free functions in the spirit of the game code that calls them.

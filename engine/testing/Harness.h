@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -13,8 +14,9 @@ class Harness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // Starts from an empty world and a zeroed clock. Log lines are captured (and echoed only when
-    // VANTOR_TEST_LOG is set).
+    // Starts from an empty world and a zeroed clock, with a fresh, empty data folder (removed afterwards),
+    // so no test reads or writes the real one. Log lines are captured (and echoed only when VANTOR_TEST_LOG
+    // is set).
     Harness();
     ~Harness();
     Harness(const Harness&) = delete;
@@ -29,9 +31,12 @@ public:
 
     LogCapture& Logs() { return m_logs; }
     World& GetWorld() { return World::Get(); }
+    const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
 private:
     LogCapture m_logs;
+    std::filesystem::path m_dataFolder;
+    std::filesystem::path m_previousDataFolder;
 };
 
 } // namespace engine::testing

@@ -1,5 +1,6 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/storage/ConfigError.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,13 @@ TEST_F(Lifecycle, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
     b.SetActive(false);
     EXPECT_EQ(FindObjectsOfType<Plain>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<Plain>(true).size(), 2u);
+}
+
+TEST_F(Lifecycle, BrokenConfigurationIsLoggedAndRecordedAsFatal) {
+    struct BadConfig : Behaviour {
+        void Awake() override { throw ConfigError("assets/GameMode.json", "levelsContainer", "is missing"); }
+    };
+    GameObject::Create("bad").AddComponent<BadConfig>();
+    EXPECT_EQ(h.GetWorld().FatalError(), "assets/GameMode.json: levelsContainer: is missing");
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "levelsContainer"));
 }

@@ -1,0 +1,36 @@
+#pragma once
+// engine::PersistentData: the app's data folder and whole-file access to it. Every write is atomic: the
+// text goes to a temporary file in the same folder, is flushed to disk and renamed over the old file, so a
+// crash mid-write leaves the old file whole. I/O failures are logged and reported through the return
+// value; nothing here throws.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PersistentData {
+public:
+    // Set from --data-dir. An empty path goes back to the default.
+    static void SetDataFolder(const std::filesystem::path& folder);
+    // The folder set above, else $XDG_DATA_HOME/vantor, else ~/.local/share/vantor. Not created here:
+    // writes create missing folders.
+    static std::filesystem::path DataFolder();
+    // DataFolder() / relative.
+    static std::filesystem::path PathFor(const std::filesystem::path& relative);
+
+    static bool Exists(const std::filesystem::path& path);
+    static bool DirectoryExists(const std::filesystem::path& path);
+    // Creates the folder and its missing parents; true when it exists afterwards.
+    static bool CreateDirectory(const std::filesystem::path& path);
+
+    // The whole file, or none (logged) when it cannot be read.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+    // Replaces the file atomically, creating missing parent folders. False (logged) on failure, in which
+    // case the old file is untouched and no temporary file is left behind.
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "game/framework/appservices/GameSpeedController.h"
+
+#include "engine/time/Time.h"
+#include "game/framework/appservices/DeveloperKeys.h"
+#include "game/framework/debug/DebugsController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Zanto {
+
+void GameSpeedController::Update() {
+    // Each key on its own: all three can act in one frame.
+    if (DeveloperKeys::GetKeyDown(DeveloperKey::UpArrow)) AdjustTimeScale(kStep);
+    if (DeveloperKeys::GetKeyDown(DeveloperKey::DownArrow)) AdjustTimeScale(-kStep);
+    if (DeveloperKeys::GetKeyDown(DeveloperKey::RightArrow)) SetBackToDefault();
+}
+
+void GameSpeedController::AdjustTimeScale(float amountAdjust) {
+    if (!std::isfinite(amountAdjust)) return;
+    const float scale = std::max(0.0f, engine::Time::TimeScale() + amountAdjust);
+    engine::Time::SetTimeScale(scale);
+    DebugsController::Send(fmt::format("Adjusted Time scale to {}", engine::Time::TimeScale()));
+}
+
+void GameSpeedController::SetBackToDefault() {
+    engine::Time::SetTimeScale(1.0f);
+    DebugsController::Send("Adjusted Time scale back to default.");
+}
+
+} // namespace Zanto

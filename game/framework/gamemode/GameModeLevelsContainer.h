@@ -1,0 +1,27 @@
+#pragma once
+// A game mode's ordered list of levels. The asset's file name names the level-progress save file.
+//
+// Asset file (kind "GameModeLevelsContainer"):
+//     { "type": "GameModeLevelsContainer", "restartOnLevel": 3, "gameLevels": ["Levels/Level_1", ...] }
+// restartOnLevel, the level play returns to after the last one, must name one of gameLevels.
+
+#include "engine/storage/Asset.h"
+#include "engine/storage/AssetReader.h"
+#include "game/framework/gamelevels/GameLevelData.h"
+
+#include <memory>
+#include <vector>
+
+namespace Zanto::GameModes {
+
+class GameModeLevelsContainer : public engine::Asset {
+public:
+    int restartOnLevel = 0;
+    std::vector<std::shared_ptr<const GameLevelData>> gameLevels;
+
+    int LevelCount() const { return static_cast<int>(gameLevels.size()); }
+
+    static std::shared_ptr<GameModeLevelsContainer> Load(const engine::AssetReader& reader);
+};
+
+} // namespace Zanto::GameModes

@@ -1,0 +1,45 @@
+#include "game/framework/helpers/StringFormatExtensions.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zanto {
+namespace {
+
+// value / unit cut to `decimals` places, trailing zero decimals dropped, then the suffix.
+// Whole integers throughout: a counter must never show more than the player holds.
+std::string Scaled(std::int64_t value, std::int64_t unit, int decimals, const char* suffix) {
+    std::int64_t step = unit;
+    for (int i = 0; i < decimals; ++i)
+        step /= 10;
+    std::int64_t digits = value / step; // truncation: value is positive here
+    std::string fraction;
+    for (int i = 0; i < decimals; ++i) {
+        fraction.insert(fraction.begin(), static_cast<char>('0' + digits % 10));
+        digits /= 10;
+    }
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string text = std::to_string(digits);
+    if (!fraction.empty()) text += "." + fraction;
+    return text + suffix;
+}
+
+} // namespace
+
+std::string StringFormatExtensions::BigValuesRounding(int number) {
+    const std::int64_t n = number;
+    if (n <= 999) return std::to_string(n);
+    if (n <= 9'999) {
+        const std::string digits = std::to_string(n);
+        return digits.substr(0, digits.size() - 3) + "," + digits.substr(digits.size() - 3);
+    }
+    if (n <= 99'999) return Scaled(n, 1'000, 1, "K");
+    if (n <= 999'999) return Scaled(n, 1'000, 0, "K");
+    if (n <= 9'999'999) return Scaled(n, 1'000'000, 2, "M");
+    if (n <= 99'999'999) return Scaled(n, 1'000'000, 1, "M");
+    if (n <= 999'999'999) return Scaled(n, 1'000'000, 0, "M");
+    return Scaled(n, 1'000'000'000, 2, "B");
+}
+
+} // namespace Zanto

@@ -1,0 +1,18 @@
+#pragma once
+// The compact number text every currency counter shows.
+
+#include <string>
+
+namespace Zanto {
+
+class StringFormatExtensions {
+public:
+    StringFormatExtensions() = delete;
+
+    // Up to 999 (and every negative number) as is; 1,000-9,999 with a thousands separator; then
+    // thousands ("12.3K", "123K"), millions ("1.23M", "12.3M", "123M") and billions ("2.14B"). The shown
+    // digits are cut, never rounded up, and a zero decimal is dropped ("10K", "1.2M").
+    static std::string BigValuesRounding(int number);
+};
+
+} // namespace Zanto

@@ -1,0 +1,16 @@
+#pragma once
+// Wraps every string in underline tags.
+
+#include "game/framework/richtext/RichText.h"
+
+#include <string>
+#include <vector>
+
+namespace Zanto {
+
+class UnderlineText : public RichText {
+public:
+    std::vector<std::string> GetCodedStrings(const std::vector<std::string>& strings) const override;
+};
+
+} // namespace Zanto

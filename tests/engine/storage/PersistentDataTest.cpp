@@ -1,0 +1,107 @@
+#include "engine/storage/PersistentData.h"
+
+#include "engine/log/Log.h"
+#include "engine/storage/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using engine::PersistentData;
+using testsupport::TempFolder;
+
+namespace {
+
+int FilesIn(const std::filesystem::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+} // namespace
+
+TEST(PersistentData, DataFolderComesFromSetterThenXdgThenHome) {
+    TempFolder temp;
+    EXPECT_EQ(PersistentData::DataFolder(), temp.Path());
+    EXPECT_EQ(PersistentData::PathFor("preferences.json"), temp / "preferences.json");
+
+    PersistentData::SetDataFolder({});
+    ScopedEnv home("HOME", "/home/player");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+        EXPECT_EQ(PersistentData::DataFolder(), std::filesystem::path("/xdg/data/vantor"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(PersistentData::DataFolder(), std::filesystem::path("/home/player/.local/share/vantor"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
+        EXPECT_EQ(PersistentData::DataFolder(), std::filesystem::path("/home/player/.local/share/vantor"));
+    }
+}
+
+TEST(PersistentData, WriteReplacesWholeAndLeavesNoTemporaryFile) {
+    TempFolder temp;
+    const auto file = temp / "Economy" / "Coins.json";
+    EXPECT_TRUE(
+        PersistentData::WriteAllText(file, "{\"amount\":100,\"long\":\"" + std::string(5000, 'x') + "\"}"));
+    EXPECT_TRUE(PersistentData::WriteAllText(file, "{\"amount\":5}"));
+    EXPECT_EQ(PersistentData::ReadAllText(file), "{\"amount\":5}");
+    EXPECT_EQ(FilesIn(temp / "Economy"), 1);
+    EXPECT_TRUE(PersistentData::WriteAllText(file, ""));
+    EXPECT_EQ(PersistentData::ReadAllText(file), "");
+}
+
+TEST(PersistentData, FailedWriteKeepsTheOldFileAndCleansUp) {
+    TempFolder temp;
+    engine::LogCapture capture;
+    // A folder where the file should be: the rename fails after the temporary file was written.
+    std::filesystem::create_directories(temp / "Taken.json" / "inside");
+    EXPECT_FALSE(PersistentData::WriteAllText(temp / "Taken.json", "new"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "Taken.json" / "inside"));
+    EXPECT_EQ(FilesIn(temp.Path()), 1);
+
+    // A plain file where a parent folder should be.
+    std::ofstream(temp / "plain") << "keep";
+    EXPECT_FALSE(PersistentData::WriteAllText(temp / "plain" / "x.json", "new"));
+    EXPECT_EQ(PersistentData::ReadAllText(temp / "plain"), "keep");
+    EXPECT_GE(capture.Count("Could not"), 2);
+}
+
+TEST(PersistentData, ReadingWhatIsNotThereIsLoggedNotThrown) {
+    TempFolder temp;
+    engine::LogCapture capture;
+    EXPECT_FALSE(PersistentData::Exists(temp / "none.json"));
+    EXPECT_FALSE(PersistentData::ReadAllText(temp / "none.json").has_value());
+    EXPECT_FALSE(PersistentData::ReadAllText(temp.Path()).has_value());
+    EXPECT_EQ(capture.Count("Could not read"), 2);
+
+    EXPECT_FALSE(PersistentData::DirectoryExists(temp / "a" / "b"));
+    EXPECT_TRUE(PersistentData::CreateDirectory(temp / "a" / "b"));
+    EXPECT_TRUE(PersistentData::CreateDirectory(temp / "a" / "b"));
+    EXPECT_TRUE(PersistentData::DirectoryExists(temp / "a" / "b"));
+}

@@ -1,0 +1,55 @@
+#include "game/scenes/LaunchScene.h"
+#include "engine/core/Application.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/testing/Harness.h"
+#include "game/framework/economy/CurrencyManager.h"
+#include "game/framework/gamemode/GameModeLevelsProvider.h"
+#include "game/framework/gamestate/GameStateProvider.h"
+#include "game/framework/gamemode/GameModeProvider.h"
+#include "game/framework/save/SavesDirectories.h"
+#include "game/framework/scenemanagement/SceneAppManager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using Zanto::GameModes::GameModeProvider;
+
+TEST(LaunchScene, IsBuildIndexZeroAndItsShippedGameModeLoads) {
+    EXPECT_EQ(engine::Scenes::BuildIndexOf("Launch"), 0);
+    auto mode = Zanto::LaunchScene::LoadDefaultGameMode();
+    EXPECT_EQ(mode->Name(), "Vantor");
+    EXPECT_EQ(mode->sceneToLoad->Name, "Level");
+    EXPECT_TRUE(engine::Scenes::Exists(mode->sceneToLoad->Name));
+    EXPECT_EQ(mode->levelManager, "VantorLevelManager");
+}
+
+TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
+    engine::testing::Harness h;
+    engine::Application::SetDebugBuild(true);
+    engine::Device::SetTargetFrameRate(30);
+    h.LoadScene("Launch");
+    EXPECT_NE(Zanto::SavesDirectories::Instance, nullptr);
+    EXPECT_NE(GameModeProvider::Instance, nullptr);
+    EXPECT_NE(Zanto::SceneAppManager::Instance, nullptr);
+    EXPECT_NE(Zanto::GameModes::GameModeLevelsProvider::Instance, nullptr);
+    EXPECT_NE(Zanto::GameStateProvider::Instance, nullptr);
+    ASSERT_NE(Zanto::Economy::CurrencyManager::Instance, nullptr);
+    EXPECT_EQ(Zanto::Economy::CurrencyManager::Instance->GetAmountOf(Zanto::Economy::Currency::Coins), 50);
+    EXPECT_TRUE(h.Logs().Contains("Game mode selected was: <color=#00FF00FF>Vantor</color>"));
+
+    h.Step(3);
+    EXPECT_EQ(engine::Device::TargetFrameRate(), 60);
+    EXPECT_TRUE(engine::Device::NeverSleep());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Level");
+    // No level manager template exists yet: the level scene says so and carries on.
+    EXPECT_TRUE(
+        h.Logs().Contains(engine::LogLevel::Error,
+                          "Failed to spawn LevelManager: no object template named 'VantorLevelManager'"));
+    EXPECT_TRUE(h.GetWorld().FatalError().empty());
+
+    h.GetWorld().RaiseQuit();
+    EXPECT_EQ(engine::PersistentData::ReadAllText(h.DataFolder() / "Levels/VantorLevels.json").value_or(""),
+              R"({"_levelIndex":0,"_highestLevelIndex":0,"_shownLevelIndex":1})");
+}
