@@ -2,11 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/input/InputReplay.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PersistentData.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     }
     if (opt.release) engine::Application::SetDebugBuild(false);
     if (opt.debug) engine::Application::SetDebugBuild(true);
+    engine::Device::SetPlatform(opt.platform);
+    if (!opt.dataDir.empty()) engine::PersistentData::SetDataFolder(opt.dataDir);
 
     // The replay is read whole before anything starts, so a bad file stops the run with its line named.
     engine::InputReplay replay;
@@ -95,10 +99,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::RenderSystem::EnsureInstalled();
+    engine::Device::ApplyScreenSaver();
 
     if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
     double delta = 1.0 / backend->TargetFrameRate();
     for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
+        // The game may change the frame cap at any time.
+        backend->SetTargetFrameRate(engine::Device::TargetFrameRate());
         backend->PollEvents();
         if (engine::Application::QuitRequested()) break;
         engine::World::Get().Step(delta);
