@@ -1,19 +1,23 @@
 // vantor: command line, backend choice and the main loop.
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputReplay.h"
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Haptics.h"
 #include "engine/storage/PersistentData.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -100,6 +104,13 @@ int main(int argc, char** argv) {
     }
     engine::RenderSystem::EnsureInstalled();
     engine::Device::ApplyScreenSaver();
+    if (opt.headless) {
+        engine::Audio::InitHeadless();
+    } else {
+        engine::Audio::InitSdl(); // falls back to silent playback (logged) when there is no sound device
+        engine::Haptics::InitSdl();
+    }
+    engine::Http::InstallFrameHook();
 
     if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
     double delta = 1.0 / backend->TargetFrameRate();
@@ -109,12 +120,21 @@ int main(int argc, char** argv) {
         backend->PollEvents();
         if (engine::Application::QuitRequested()) break;
         engine::World::Get().Step(delta);
+        if (!engine::World::Get().FatalError().empty()) break;
         backend->Present(engine::RenderSystem::LastFrame());
         delta = backend->EndFrame();
     }
-    engine::World::Get().RaiseQuit();
 
     int status = 0;
+    const std::string fatal = engine::World::Get().FatalError();
+    if (!fatal.empty()) {
+        // Broken designer data: say which file and field, and stop rather than play a broken game.
+        std::fprintf(stderr, "vantor: broken configuration: %s\n", fatal.c_str());
+        status = 3;
+    } else {
+        engine::World::Get().RaiseQuit();
+    }
+
     if (!opt.screenshot.empty()) {
         if (backend->SaveScreenshot(engine::RenderSystem::LastFrame(), opt.screenshot, error)) {
             engine::Log::Info("Screenshot written to " + opt.screenshot);
@@ -125,6 +145,9 @@ int main(int argc, char** argv) {
     }
     replay.Stop();
     engine::World::Reset();
+    engine::Http::Shutdown();
+    engine::Haptics::Shutdown();
+    engine::Audio::Shutdown();
     backend.reset();
     SDL_Quit();
     return status;
