@@ -1,17 +1,23 @@
 // vantor: command line, backend choice and the main loop.
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/input/InputReplay.h"
 #include "engine/log/Log.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Haptics.h"
+#include "engine/storage/PersistentData.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
     }
     if (opt.release) engine::Application::SetDebugBuild(false);
     if (opt.debug) engine::Application::SetDebugBuild(true);
+    engine::Device::SetPlatform(opt.platform);
+    if (!opt.dataDir.empty()) engine::PersistentData::SetDataFolder(opt.dataDir);
 
     // The replay is read whole before anything starts, so a bad file stops the run with its line named.
     engine::InputReplay replay;
@@ -95,19 +103,38 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::RenderSystem::EnsureInstalled();
+    engine::Device::ApplyScreenSaver();
+    if (opt.headless) {
+        engine::Audio::InitHeadless();
+    } else {
+        engine::Audio::InitSdl(); // falls back to silent playback (logged) when there is no sound device
+        engine::Haptics::InitSdl();
+    }
+    engine::Http::InstallFrameHook();
 
     if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
     double delta = 1.0 / backend->TargetFrameRate();
     for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
+        // The game may change the frame cap at any time.
+        backend->SetTargetFrameRate(engine::Device::TargetFrameRate());
         backend->PollEvents();
         if (engine::Application::QuitRequested()) break;
         engine::World::Get().Step(delta);
+        if (!engine::World::Get().FatalError().empty()) break;
         backend->Present(engine::RenderSystem::LastFrame());
         delta = backend->EndFrame();
     }
-    engine::World::Get().RaiseQuit();
 
     int status = 0;
+    const std::string fatal = engine::World::Get().FatalError();
+    if (!fatal.empty()) {
+        // Broken designer data: say which file and field, and stop rather than play a broken game.
+        std::fprintf(stderr, "vantor: broken configuration: %s\n", fatal.c_str());
+        status = 3;
+    } else {
+        engine::World::Get().RaiseQuit();
+    }
+
     if (!opt.screenshot.empty()) {
         if (backend->SaveScreenshot(engine::RenderSystem::LastFrame(), opt.screenshot, error)) {
             engine::Log::Info("Screenshot written to " + opt.screenshot);
@@ -118,6 +145,9 @@ int main(int argc, char** argv) {
     }
     replay.Stop();
     engine::World::Reset();
+    engine::Http::Shutdown();
+    engine::Haptics::Shutdown();
+    engine::Audio::Shutdown();
     backend.reset();
     SDL_Quit();
     return status;

@@ -1,21 +1,14 @@
 #include "engine/platform/Screen.h"
 
-namespace engine {
-namespace {
-int g_width = 540;
-int g_height = 960;
-} // namespace
+#include "engine/device/Device.h"
 
-int Screen::Width() {
-    return g_width;
-}
-int Screen::Height() {
-    return g_height;
-}
+namespace engine {
+
+int Screen::Width() { return Device::ScreenWidth(); }
+int Screen::Height() { return Device::ScreenHeight(); }
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    g_width = width;
-    g_height = height;
+    Device::SetScreenSize(width, height);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The size of the drawing surface in pixels: the window's (set by the backend) or, headless, the size asked
-// for on the command line. 540x960 until a backend says otherwise.
+// The size of the drawing surface in pixels, as the drawing code reads it: the window's drawable size (set
+// by the backend) or, headless, the size asked for on the command line. It is the device's screen size
+// (Device::ScreenWidth/Height), kept in one place.
 
 namespace engine {
 

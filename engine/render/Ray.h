@@ -1,18 +1,15 @@
 #pragma once
-// A half line in world space; cameras make them from screen points, ray casts follow them.
+// Rays: cameras make them from screen points (Camera::ScreenPointToRay) and physics casts follow them; the
+// type itself is the physics one, so a camera's ray goes straight into Physics::Raycast.
+
+#include "engine/physics/Physics.h"
 
 #include <glm/glm.hpp>
 
 namespace engine {
 
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f}; // unit length
-
-    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
-// Distance along `ray` to triangle (a, b, c), both faces; none when it misses (Moeller-Trumbore).
+// Distance along `ray` to triangle (a, b, c), both faces; none when it misses (Moeller-Trumbore). The
+// distance is in units of the ray's direction.
 bool RayTriangle(const Ray& ray, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float& distance);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlDrawer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -52,6 +53,7 @@ TEST_F(ParticleTest, RateLoopAndStopWithClear) {
 }
 
 TEST_F(ParticleTest, StartColourAndMaterialTintWhatIsDrawn) {
+    engine::Screen::SetSize(540, 960);
     auto& cam = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
     cam.GetTransform().SetPosition({0, 0, -10});
     cam.SetBackgroundColor(engine::Color::Black());
