@@ -46,15 +46,6 @@ const bool kTemplates = [] {
     });
     Zanto::WindowTemplateRegistry::Register<GammaWindow>(
         "TestGammaWindow", [](engine::GameObject& root) { root.AddComponent<GammaWindow>(); });
-    engine::Scenes::Register("TestWindowsScene", [] {
-        auto& canvas = engine::GameObject::Create("Canvas");
-        auto& root = canvas.AddComponent<UiRoot>();
-        root.RootType = UiRootType::Local;
-        auto& holder = engine::GameObject::Create("Holder", &canvas.GetTransform());
-        holder.GetTransform().SetLocalPosition({100, 0, 0});
-        root.OverrideWindowsParent = engine::Ref<engine::Transform>(holder.GetTransform());
-    });
-    engine::Scenes::Register("TestEmptyScene", [] { engine::GameObject::Create("Nothing"); });
     return true;
 }();
 
@@ -62,6 +53,17 @@ class Windows : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
+        // Registered here, not at start-up, so the game's own scenes keep their build indexes.
+        engine::Scenes::Register("TestWindowsScene", [] {
+            auto& canvas = engine::GameObject::Create("Canvas");
+            auto& root = canvas.AddComponent<UiRoot>();
+            root.RootType = UiRootType::Local;
+            auto& holder = engine::GameObject::Create("Holder", &canvas.GetTransform());
+            holder.GetTransform().SetLocalPosition({100, 0, 0});
+            root.OverrideWindowsParent = engine::Ref<engine::Transform>(holder.GetTransform());
+        });
+        engine::Scenes::Register("TestEmptyScene", [] { engine::GameObject::Create("Nothing"); });
+
         engine::Application::SetDebugBuild(true);
         settings = std::make_shared<Zanto::WindowSettings>();
         settings->windows = {"TestAlphaWindow", "TestBetaWindow", "TestDerivedAlphaWindow"};
