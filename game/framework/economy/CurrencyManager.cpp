@@ -2,6 +2,7 @@
 
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/SaveFile.h"
+#include "game/framework/appservices/DeveloperKeys.h"
 #include "game/framework/debug/DebugsController.h"
 #include "game/framework/economy/CurrencyEvents.h"
 #include "game/framework/economy/CurrencyMath.h"
@@ -55,6 +56,10 @@ void CurrencyManager::LoadCurrency(const CurrencySettings& entry) {
         }
     }
     AllCurrencyDatas.push_back(data);
+}
+
+void CurrencyManager::Update() {
+    if (DeveloperKeys::GetKeyDown(DeveloperKey::C)) AddCurrency(Currency::Coins, kDeveloperCoins);
 }
 
 void CurrencyManager::OnApplicationPause(bool paused) {

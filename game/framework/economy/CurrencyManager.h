@@ -26,7 +26,12 @@ public:
     std::vector<CurrencyData> AllCurrencyDatas;
     std::vector<LevelCurrency> backpack;
 
+    // The developer key worth 10 coins a press, in every build.
+    static constexpr int kDeveloperCoins = 10;
+
     void Awake() override;
+    // C down this frame: AddCurrency(Coins, kDeveloperCoins).
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -2,11 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "game/framework/awaits/AwaitExtensions.h"
+#include "game/framework/debug/DebugsController.h"
+#include "game/framework/helpers/AnimatorExtensions.h"
 
 namespace Zanto {
 
 void AnimatedObject::ResetAndSetTrigger(std::string_view trigger) {
-    if (setTrigger) setTrigger(trigger);
+    engine::Animator* animator = anim.Get();
+    if (!animator) {
+        DebugsController::MissingReference("AnimatedObject.anim");
+        return;
+    }
+    AnimatorExtensions::ResetAndSetTrigger(*animator, trigger);
 }
 
 void AnimatedObject::Open() {

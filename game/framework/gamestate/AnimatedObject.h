@@ -1,15 +1,14 @@
 #pragma once
 // An object that opens and closes through animation triggers instead of being switched at once. Closing
 // plays the close trigger and deactivates the object delayBeforeDisable seconds of scaled time later;
-// opening in the meantime calls the deactivation off.
-//
-// The triggers go to `setTrigger` (every trigger is cleared first, then the one named is set) until the
-// engine's animator is in; then `anim` takes its place.
+// opening in the meantime calls the deactivation off. Every trigger of the animator is cleared before the
+// new one is set, so a stale Open cannot fire after a Close (or the other way round).
 
+#include "engine/anim/Animator.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,8 @@ namespace Zanto {
 
 class AnimatedObject : public engine::Behaviour {
 public:
-    // Clears every trigger of the animator, then sets the one named.
-    std::function<void(std::string_view trigger)> setTrigger;
+    // Designer-set. Without one the triggers are skipped (logged) but Close still hides the object.
+    engine::Ref<engine::Animator> anim;
     std::string openStringTrigger = "Open";
     std::string closeStringTrigger = "Close";
     float delayBeforeDisable = 0.3f;

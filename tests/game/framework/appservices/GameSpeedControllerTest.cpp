@@ -62,7 +62,7 @@ TEST_F(GameSpeedControllerTest, RepeatedDecreasesStopTheGameButNeverGoBelowZero)
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.1f);
 }
 
-TEST_F(GameSpeedControllerTest, WithoutAKeySourceNothingChanges) {
+TEST_F(GameSpeedControllerTest, WithNoKeyPressedNothingChanges) {
     DeveloperKeys::SetSource(nullptr);
     down = {DeveloperKey::UpArrow};
     h.Step(3);

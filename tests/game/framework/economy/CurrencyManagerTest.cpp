@@ -2,6 +2,9 @@
 
 #include "EconomyFixture.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
+#include "engine/testing/InputInjection.h"
+#include "game/framework/appservices/DeveloperKeys.h"
 #include "game/framework/economy/CurrencyEvents.h"
 #include "game/framework/economy/StartingCurrencyAmountSet.h"
 
@@ -223,4 +226,21 @@ TEST_F(CurrencyManagerTest, ASecondLaunchKeepsTheFirstStore) {
     h.Step();
     EXPECT_EQ(Store().GetAmountOf(Currency::Coins), 51);
     EXPECT_EQ(engine::FindObjectsOfType<CurrencyManager>().size(), 1u);
+}
+
+TEST_F(CurrencyManagerTest, TheDeveloperKeyCAddsTenCoinsAPressInEveryBuild) {
+    Zanto::DeveloperKeys::SetSource(nullptr); // the keyboard
+    Launch();
+    engine::testing::InputInjector input;
+    input.Key(engine::KeyCode::C).Key(engine::KeyCode::C);
+    h.Step(input.FramesPending());
+    EXPECT_EQ(Store().GetAmountOf(Currency::Coins), 70);
+    EXPECT_EQ(events, (std::vector<std::string>{"gained Coins 60 10", "updated Coins 60",
+                                                "gained Coins 70 10", "updated Coins 70"}));
+    EXPECT_TRUE(h.Logs().Contains(kGained + " 10 of currency Coins. New amount: 70"));
+
+    engine::Application::SetDebugBuild(false);
+    input.Key(engine::KeyCode::C);
+    h.Step(input.FramesPending());
+    EXPECT_EQ(Store().GetAmountOf(Currency::Coins), 80);
 }

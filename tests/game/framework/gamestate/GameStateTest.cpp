@@ -4,6 +4,8 @@
 #include "game/framework/gamestate/GameStateObjectsController.h"
 #include "game/framework/gamestate/GameStateProvider.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,21 +27,32 @@ using Zanto::GameStateProvider;
 namespace {
 
 // A scene with a provider, a controller and four objects: Menu (plain) and Overlay (animated) shown in
-// Play; Panel (animated) shown in Pause and Win; Shared (plain) in every link.
+// Play; Panel (animated) shown in Pause and Win; Shared (plain) in every link. The animated ones run a
+// small state machine: Hidden at first, any state to Opened on "Open" and to Closed on "Close".
 struct Scene {
     Ref<GameObject> menu, overlay, panel, shared;
-    std::vector<std::string> triggers; // "Overlay:Open", ...
 };
 Scene* g_scene = nullptr;
 bool g_withProvider = true;
 GameState g_startState = GameState::None;
 
+std::shared_ptr<const engine::AnimatorController> OpenCloseController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddParameter("Open", engine::AnimatorParameterType::Trigger);
+    c->AddParameter("Close", engine::AnimatorParameterType::Trigger);
+    c->AddState("Hidden");
+    c->AddState("Opened");
+    c->AddState("Closed");
+    c->AddAnyStateTransition("Opened").When("Open");
+    c->AddAnyStateTransition("Closed").When("Close");
+    return c;
+}
+
 GameObject& Animated(const char* name) {
     GameObject& object = GameObject::Create(name);
-    auto& animated = object.AddComponent<AnimatedObject>();
-    animated.setTrigger = [name](std::string_view trigger) {
-        g_scene->triggers.push_back(std::string(name) + ":" + std::string(trigger));
-    };
+    auto& animator = object.AddComponent<engine::Animator>();
+    animator.SetController(OpenCloseController());
+    object.AddComponent<AnimatedObject>().anim = &animator;
     return object;
 }
 
@@ -74,6 +87,12 @@ protected:
 
     void Change(GameState state) { GameStateProvider::Instance->ChangeGameState(state); }
     static bool Shown(const Ref<GameObject>& o) { return o->ActiveInHierarchy(); }
+    static engine::Animator& Anim(const Ref<GameObject>& o) { return *o->GetComponent<engine::Animator>(); }
+    // The animator state after the frame that takes the triggers.
+    std::string StateAfterAFrame(const Ref<GameObject>& o) {
+        h.Step();
+        return Anim(o).CurrentStateName();
+    }
     GameStateObjectsController& Controller() { return *GameStateObjectsController::Instance; }
 
     Scene scene;
@@ -102,7 +121,8 @@ TEST_F(GameStateTest, ControllerAlignsWithTheCurrentStateBeforeItsFirstFrame) {
     EXPECT_TRUE(Shown(scene.menu));
     EXPECT_TRUE(Shown(scene.overlay));
     EXPECT_FALSE(Shown(scene.panel));
-    EXPECT_EQ(scene.triggers, std::vector<std::string>{"Overlay:Open"});
+    EXPECT_EQ(StateAfterAFrame(scene.overlay), "Opened");
+    EXPECT_EQ(Anim(scene.panel).CurrentStateName(), "Hidden");
     ASSERT_NE(Controller().CurrentLink(), nullptr);
     EXPECT_EQ(Controller().CurrentLink()->TargetState, GameState::Play);
 }
@@ -110,16 +130,16 @@ TEST_F(GameStateTest, ControllerAlignsWithTheCurrentStateBeforeItsFirstFrame) {
 TEST_F(GameStateTest, SwitchingLinksClosesAnimatedObjectsAfterTheDelayAndHidesOthersAtOnce) {
     g_startState = GameState::Play;
     h.LoadScene("GameStateTestScene");
-    scene.triggers.clear();
 
     Change(GameState::Pause);
     EXPECT_FALSE(Shown(scene.menu));   // plain: at once
     EXPECT_TRUE(Shown(scene.overlay)); // animated: closing
     EXPECT_TRUE(Shown(scene.panel));
     EXPECT_TRUE(Shown(scene.shared)); // listed in both: left alone
-    EXPECT_EQ(scene.triggers, (std::vector<std::string>{"Overlay:Close", "Panel:Open"}));
+    EXPECT_EQ(StateAfterAFrame(scene.overlay), "Closed");
+    EXPECT_EQ(Anim(scene.panel).CurrentStateName(), "Opened");
 
-    h.StepSeconds(0.25);
+    h.StepSeconds(0.23);
     EXPECT_TRUE(Shown(scene.overlay));
     h.StepSeconds(0.1);
     EXPECT_FALSE(Shown(scene.overlay));
@@ -141,12 +161,12 @@ TEST_F(GameStateTest, ReturningBeforeTheCloseEndsKeepsTheObjectShown) {
     // Play -> Pause -> Play inside the close delay used to let the pending close hide the overlay.
     g_startState = GameState::Play;
     h.LoadScene("GameStateTestScene");
-    scene.triggers.clear();
     Change(GameState::Pause);
     h.StepSeconds(0.1);
+    EXPECT_EQ(Anim(scene.overlay).CurrentStateName(), "Closed");
     Change(GameState::Play);
-    EXPECT_EQ(scene.triggers,
-              (std::vector<std::string>{"Overlay:Close", "Panel:Open", "Panel:Close", "Overlay:Open"}));
+    EXPECT_EQ(StateAfterAFrame(scene.overlay), "Opened");
+    EXPECT_EQ(Anim(scene.panel).CurrentStateName(), "Closed");
     h.StepSeconds(1.0);
     EXPECT_TRUE(Shown(scene.overlay));
     EXPECT_TRUE(Shown(scene.menu));
@@ -174,13 +194,15 @@ TEST_F(GameStateTest, AnObjectDestroyedWhileClosingIsLeftAlone) {
 TEST_F(GameStateTest, TheSameStateAgainReshowsWhatSomethingElseHid) {
     g_startState = GameState::Play;
     h.LoadScene("GameStateTestScene");
+    h.Step();
+    Anim(scene.overlay).Play("Hidden");
     scene.overlay->SetActive(false);
     scene.menu->SetActive(false);
-    scene.triggers.clear();
     Change(GameState::Play);
     EXPECT_TRUE(Shown(scene.overlay));
     EXPECT_TRUE(Shown(scene.menu));
-    EXPECT_EQ(scene.triggers, std::vector<std::string>{"Overlay:Open"});
+    EXPECT_EQ(StateAfterAFrame(scene.overlay), "Opened"); // opened again
+    EXPECT_EQ(Anim(scene.panel).CurrentStateName(), "Hidden");
 }
 
 TEST_F(GameStateTest, StatesMatchExactlyAndUnlinkedStatesChangeNothing) {
@@ -206,6 +228,11 @@ TEST_F(GameStateTest, TwoLinksOfOneStateApplyInOrderAndTheSecondBecomesCurrent) 
     EXPECT_TRUE(scene.overlay->GetComponent<AnimatedObject>()->IsClosing());
     EXPECT_TRUE(Shown(scene.panel));
     EXPECT_EQ(controller.CurrentLink(), &controller.AllLinks.back());
+    // Open and Close in one frame: the Close cleared the Open trigger, so only the close plays, and no
+    // stale Open fires on a later frame.
+    EXPECT_EQ(StateAfterAFrame(scene.overlay), "Closed");
+    EXPECT_FALSE(Anim(scene.overlay).GetBool("Open"));
+    EXPECT_EQ(StateAfterAFrame(scene.overlay), "Closed");
 }
 
 TEST_F(GameStateTest, AControllerWithoutAProviderStartsOnTheNoneState) {
@@ -236,4 +263,14 @@ TEST_F(GameStateTest, ADestroyedControllerStopsListening) {
     EXPECT_EQ(Zanto::GameStateEvents::OnGameStateChange.ListenerCount(), before - 1);
     Change(GameState::Play); // must not reach the destroyed controller
     EXPECT_FALSE(Shown(scene.menu));
+}
+
+TEST_F(GameStateTest, AnAnimatedObjectWithoutAnAnimatorStillClosesAndSaysWhatIsMissing) {
+    g_startState = GameState::Play;
+    h.LoadScene("GameStateTestScene");
+    scene.overlay->GetComponent<AnimatedObject>()->anim = nullptr;
+    Change(GameState::Pause);
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "Missing reference of: AnimatedObject.anim."));
+    h.StepSeconds(0.4);
+    EXPECT_FALSE(Shown(scene.overlay));
 }
