@@ -13,6 +13,7 @@
 #include "game/framework/haptics/HapticsProvider.h"
 #include "game/framework/notifications/NotificationSystem.h"
 #include "game/framework/save/SavesDirectories.h"
+#include "game/framework/windows/WindowCreator.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
 #include "game/framework/usertoken/UserTokenProvider.h"
 
@@ -47,6 +48,7 @@ void LaunchScene::Build() {
         .AddComponent<NotificationSystem>()
         .Configure(*notifications);
     engine::GameObject::Create("DifficultyProvider").AddComponent<DifficultyProvider>();
+    engine::GameObject::Create("WindowCreator").AddComponent<WindowCreator>();
 }
 
 } // namespace Zanto

@@ -9,6 +9,7 @@
 #include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/save/SavesDirectories.h"
+#include "game/framework/windows/WindowCreator.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
 
 #include <filesystem>
@@ -35,6 +36,7 @@ TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     EXPECT_NE(Zanto::SceneAppManager::Instance, nullptr);
     EXPECT_NE(Zanto::GameModes::GameModeLevelsProvider::Instance, nullptr);
     EXPECT_NE(Zanto::GameStateProvider::Instance, nullptr);
+    EXPECT_NE(Zanto::WindowCreator::Instance, nullptr);
     ASSERT_NE(Zanto::Economy::CurrencyManager::Instance, nullptr);
     EXPECT_EQ(Zanto::Economy::CurrencyManager::Instance->GetAmountOf(Zanto::Economy::Currency::Coins), 50);
     EXPECT_TRUE(h.Logs().Contains("Game mode selected was: <color=#00FF00FF>Vantor</color>"));
