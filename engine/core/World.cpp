@@ -93,6 +93,19 @@ World::~World() { Shutdown(); }
 void World::Shutdown() {
     if (m_shuttingDown) return;
     m_shuttingDown = true;
+    // Objects get their OnDisable and OnDestroy, as at a scene unload, so components unhook themselves from
+    // static event hubs before their memory goes; nothing is freed until every one of them has run.
+    for (auto& scene : m_scenes)
+        for (GameObject* root : std::vector<GameObject*>(scene->roots))
+            if (root->IsAlive()) {
+                MarkDestroying(*root);
+                CarryOutDestroyObject(*root);
+            }
+    for (GameObject* root : std::vector<GameObject*>(m_dontDestroyScene->roots))
+        if (root->IsAlive()) {
+            MarkDestroying(*root);
+            CarryOutDestroyObject(*root);
+        }
     m_routines->Clear();
     m_tasks->Clear();
     while (!m_deadFrames.empty()) {

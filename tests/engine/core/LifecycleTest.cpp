@@ -166,3 +166,13 @@ TEST_F(Lifecycle, BrokenConfigurationIsLoggedAndRecordedAsFatal) {
     EXPECT_EQ(h.GetWorld().FatalError(), "assets/GameMode.json: levelsContainer: is missing");
     EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "levelsContainer"));
 }
+
+TEST_F(Lifecycle, ResetDisablesAndDestroysEveryObjectIncludingSurvivors) {
+    GameObject::Create("scene").AddComponent<Recorder>("a");
+    auto& keeper = GameObject::Create("keeper");
+    keeper.AddComponent<Recorder>("b");
+    DontDestroyOnLoad(keeper);
+    g_calls.clear();
+    World::Reset();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+}
