@@ -1,6 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -70,7 +73,8 @@ void SceneManager::LoadSingle(int buildIndex) {
     if (const std::string* name = Scenes::NameAt(buildIndex))
         World::Get().RequestLoadSingle(*name);
     else
-        World::Get().RequestLoadSingle("#" + std::to_string(buildIndex));
+        Log::Error(fmt::format("Scene with build index {} couldn't be loaded because it has not been registered.",
+                               buildIndex));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadAdditive(std::string_view name) {
