@@ -208,14 +208,18 @@ void BM_DrawFrame(benchmark::State& state) {
     BuildBoardAndUi(state.range(0) & 1, state.range(0) & 2, state.range(0) & 4);
     engine::World::Get().Step(1.0 / 60.0); // wakes, lays out, fills the glyph atlas
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    double total = 0.0;
+    double total = 0.0, paint = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::RenderSystem::BuildFrame();
+        const auto built = std::chrono::steady_clock::now();
         engine::SoftwareRasterizer::Draw(engine::RenderSystem::LastFrame(), *surface);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto end = std::chrono::steady_clock::now();
+        total += std::chrono::duration<double>(end - start).count();
+        paint += std::chrono::duration<double>(end - built).count();
     }
     Report(state, total);
+    state.counters["paint_ms"] = paint * 1000.0 / static_cast<double>(state.iterations());
     SDL_FreeSurface(surface);
     engine::World::Reset();
 }

@@ -152,32 +152,45 @@ void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, co
     ForEachSpan(t, tri, [&](uint32_t* row, float yc, int x0, int x1) {
         const float xc = static_cast<float>(x0) + 0.5f;
         int64_t u = ToFixed(pu.At(xc, yc)), v = ToFixed(pv.At(xc, yc));
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            const uint32_t texel = texels[(std::clamp<int64_t>(v, 0, maxV) >> 16) * pitch +
-                                          (std::clamp<int64_t>(u, 0, maxU) >> 16)];
-            if (texel != lastTexel) {
-                lastTexel = texel;
-                haveBlend = false;
-                a = texel >> 24;
-                if (ma != 255) a = Div255(a * ma);
-                rgb = texel & 0xFFFFFFu;
+        // Working copies in registers (stores to the row could otherwise alias them).
+        uint32_t lt = lastTexel, lrgb = rgb, la = a, ld = lastDst, lo = lastOut;
+        bool hb = haveBlend;
+        const auto paint = [&](uint32_t texel, uint32_t& px) {
+            if (texel != lt) {
+                lt = texel;
+                hb = false;
+                la = texel >> 24;
+                if (ma != 255) la = Div255(la * ma);
+                lrgb = texel & 0xFFFFFFu;
                 if (!white)
-                    rgb = Pack(0, Div255(((texel >> 16) & 255) * mr), Div255(((texel >> 8) & 255) * mg),
-                               Div255((texel & 255) * mb));
+                    lrgb = Pack(0, Div255(((texel >> 16) & 255) * mr), Div255(((texel >> 8) & 255) * mg),
+                                Div255((texel & 255) * mb));
             }
-            if (a == 0) continue;
-            if (a == 255) {
-                row[x] = rgb | 0xFF000000u;
-                continue;
+            if (la == 0) return;
+            if (la == 255) {
+                px = lrgb | 0xFF000000u;
+                return;
             }
-            const uint32_t d = row[x];
-            if (!haveBlend || d != lastDst) {
-                lastDst = d;
-                lastOut = Over(d, rgb, a);
-                haveBlend = true;
+            if (!hb || px != ld) {
+                ld = px;
+                lo = Over(px, lrgb, la);
+                hb = true;
             }
-            row[x] = lastOut;
+            px = lo;
+        };
+        const int64_t uLast = u + du * (x1 - 1 - x0);
+        if (dv == 0 && v >= 0 && v <= maxV && std::min(u, uLast) >= 0 && std::max(u, uLast) <= maxU) {
+            // One texel row and every step inside it (upright quads): no clamping per pixel.
+            const uint32_t* texRow = texels + (v >> 16) * pitch;
+            for (int x = x0; x < x1; ++x, u += du)
+                paint(texRow[u >> 16], row[x]);
+        } else {
+            for (int x = x0; x < x1; ++x, u += du, v += dv)
+                paint(texels[(std::clamp<int64_t>(v, 0, maxV) >> 16) * pitch +
+                             (std::clamp<int64_t>(u, 0, maxU) >> 16)],
+                      row[x]);
         }
+        lastTexel = lt, rgb = lrgb, a = la, lastDst = ld, lastOut = lo, haveBlend = hb;
     });
 }
 
