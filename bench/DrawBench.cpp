@@ -1,7 +1,8 @@
 // Drawing cost of a full frame and allocations of idle headless frames.
 //
 // BM_DrawFrame: 100 hex cells, each holding a stack of 8 tiles, under a full UI overlay, at 1080x1920 with
-// SDL's software renderer (building the draw list and painting it). The "budget" counter is the frame time
+// our own software rasteriser (building the draw list and painting it); BM_DrawFrameSdl paints the same
+// frame with SDL's software renderer. The "budget" counter is the frame time
 // as a share of the 16.7 ms of a 60 fps frame; compare its median across repetitions.
 // BM_IdleHeadlessFrame: frames with nothing to draw; "allocs_per_frame" must be 0 in steady state.
 
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlDrawer.h"
+#include "engine/platform/SoftwareRasterizer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -194,10 +196,50 @@ void BuildBoardAndUi(bool board = true, bool ui = true, bool hideCoveredTops = f
     text.GetGameObject().GetComponent<engine::Label>()->SetColor(Color::FromBytes(30, 30, 50));
 }
 
+void Report(benchmark::State& state, double total) {
+    const double perFrame = total / static_cast<double>(state.iterations());
+    state.counters["budget"] = perFrame / (1.0 / 60.0);
+    state.counters["triangles"] = engine::RenderSystem::LastFrame().TriangleCount();
+}
+
+// The frame as headless runs and screenshots paint it: our own rasteriser straight into the surface.
 void BM_DrawFrame(benchmark::State& state) {
     engine::World::Reset();
     BuildBoardAndUi(state.range(0) & 1, state.range(0) & 2, state.range(0) & 4);
     engine::World::Get().Step(1.0 / 60.0); // wakes, lays out, fills the glyph atlas
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    double total = 0.0, paint = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::RenderSystem::BuildFrame();
+        const auto built = std::chrono::steady_clock::now();
+        engine::SoftwareRasterizer::Draw(engine::RenderSystem::LastFrame(), *surface);
+        const auto end = std::chrono::steady_clock::now();
+        total += std::chrono::duration<double>(end - start).count();
+        paint += std::chrono::duration<double>(end - built).count();
+    }
+    Report(state, total);
+    state.counters["paint_ms"] = paint * 1000.0 / static_cast<double>(state.iterations());
+    SDL_FreeSurface(surface);
+    engine::World::Reset();
+}
+// Argument: 3 the whole frame (the figure that counts), 1 the board alone, 2 the UI alone, 7 the whole frame
+// with the tops of covered tiles hidden by the stack's own materials (what a board could do by hand).
+BENCHMARK(BM_DrawFrame)
+    ->Arg(3)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(0.5);
+
+// The same frame through SDL's software renderer (SDL_RenderGeometry), as a window without a GPU paints it.
+void BM_DrawFrameSdl(benchmark::State& state) {
+    engine::World::Reset();
+    BuildBoardAndUi(state.range(0) & 1, state.range(0) & 2, state.range(0) & 4);
+    engine::World::Get().Step(1.0 / 60.0);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
@@ -211,23 +253,18 @@ void BM_DrawFrame(benchmark::State& state) {
             SDL_RenderPresent(renderer);
             total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        const double perFrame = total / static_cast<double>(state.iterations());
-        state.counters["budget"] = perFrame / (1.0 / 60.0);
-        state.counters["triangles"] = engine::RenderSystem::LastFrame().TriangleCount();
+        Report(state, total);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     engine::World::Reset();
 }
-// Argument: 3 the whole frame (the figure that counts), 1 the board alone, 2 the UI alone, 7 the whole frame
-// with the tops of covered tiles hidden by the stack (what a board can do to save fill).
-BENCHMARK(BM_DrawFrame)
+BENCHMARK(BM_DrawFrameSdl)
     ->Arg(3)
     ->Arg(1)
     ->Arg(2)
-    ->Arg(7)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->MinTime(0.5);
 

@@ -1,7 +1,7 @@
 #include "engine/platform/HeadlessBackend.h"
 
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlDrawer.h"
+#include "engine/platform/SoftwareRasterizer.h"
 
 namespace engine {
 
@@ -12,9 +12,9 @@ HeadlessBackend::HeadlessBackend(const BackendOptions& options)
 }
 
 bool HeadlessBackend::SaveScreenshot(const DrawList& frame, const std::string& path, std::string& error) {
-    SDL_Surface* surface = SdlDrawer::RenderToSurface(frame, m_width, m_height);
+    SDL_Surface* surface = SoftwareRasterizer::RenderToSurface(frame, m_width, m_height);
     if (!surface) {
-        error = std::string("the software renderer could not start: ") + SDL_GetError();
+        error = std::string("could not make a surface to draw on: ") + SDL_GetError();
         return false;
     }
     const bool ok = SavePng(*surface, path, error);

@@ -1,6 +1,6 @@
 #pragma once
 // No window, no events, a virtual clock: every frame lasts 1/target-rate seconds. Frames are drawn only
-// when a screenshot is asked for, with SDL's software renderer on a surface, so no display is needed.
+// when a screenshot is asked for, by SoftwareRasterizer on a surface, so no display is needed.
 
 #include "engine/platform/Backend.h"
 

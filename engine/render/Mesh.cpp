@@ -61,6 +61,7 @@ std::shared_ptr<Mesh> Prism(float radius, float bottom, float top) {
         m->AddTriangle(i, 6 + j, 6 + i, 1, centre);
         m->AddTriangle(13, 6 + i, 6 + j, 2, centre);
     }
+    m->capCorners = 6;
     return m;
 }
 

@@ -21,6 +21,10 @@ struct Mesh {
     std::vector<Triangle> triangles;
     int submeshCount = 1;
     bool doubleSided = false; // drawn from behind too (quads)
+    // Prisms: vertices [0, n) are the top ring and [n, 2n) the bottom ring, in the same order; sub-mesh 0 is
+    // the top cap and 2 the bottom. The render system uses this to leave out the caps where one solid prism
+    // stands flush on another (inside a stack, where they can never be seen). 0: not a prism.
+    int capCorners = 0;
 
     // Adds a triangle whose normal points away from `inside` (all the shapes here are convex).
     void AddTriangle(int a, int b, int c, int submesh, const glm::vec3& inside);

@@ -29,7 +29,9 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
     const glm::vec3 toLight = -RenderSystem::LightDirection();
     const float ambient = RenderSystem::Ambient(), intensity = RenderSystem::LightIntensity();
     const float nearPlane = camera.NearClipPlane(), farPlane = camera.FarClipPlane();
+    const bool capsCovered = m_mesh->capCorners > 0 && (m_topCovered || m_bottomCovered);
     for (const auto& t : m_mesh->triangles) {
+        if (capsCovered && ((t.submesh == 0 && m_topCovered) || (t.submesh == 2 && m_bottomCovered))) continue;
         const Material* material = MaterialForSlot(t.submesh);
         const Color base = material ? material->GetColor() : Color::White();
         if (base.a <= 0.0f) continue;
@@ -46,6 +48,15 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
                   MakeVertex(m_screen[t.b].x, m_screen[t.b].y, c),
                   MakeVertex(m_screen[t.c].x, m_screen[t.c].y, c));
     }
+}
+
+bool MeshRenderer::IsSolid() const {
+    if (!m_mesh) return false;
+    for (int slot = 0; slot < m_mesh->submeshCount; ++slot) {
+        const Material* material = MaterialForSlot(slot);
+        if (material && material->GetColor().a < 1.0f) return false;
+    }
+    return true;
 }
 
 bool MeshRenderer::Raycast(const Ray& ray, float& distance) const {

@@ -19,6 +19,17 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh) { m_mesh = std::move(mesh); }
 
     void Emit(const Camera& camera, RenderQueue& queue) override;
+
+    // Set by the render system each frame: this prism's top (or bottom) cap lies flush against another
+    // solid prism, inside the stack, and is left out.
+    void SetCoveredCaps(bool top, bool bottom) {
+        m_topCovered = top;
+        m_bottomCovered = bottom;
+    }
+    bool TopCovered() const { return m_topCovered; }
+    bool BottomCovered() const { return m_bottomCovered; }
+    // Every sub-mesh is drawn fully opaque, so the mesh hides what is behind it.
+    bool IsSolid() const;
     // The nearest hit of `ray` on the mesh as placed in the world; false when it misses.
     bool Raycast(const Ray& ray, float& distance) const;
 
@@ -27,6 +38,7 @@ private:
     std::vector<glm::vec3> m_world;   // scratch: vertices in world space
     std::vector<SDL_FPoint> m_screen; // scratch: vertices on screen (top-left origin)
     std::vector<float> m_depth;
+    bool m_topCovered = false, m_bottomCovered = false;
 };
 
 } // namespace engine

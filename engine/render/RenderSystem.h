@@ -31,6 +31,11 @@ public:
     static float LightIntensity();
     static float Ambient();
 
+    // On by default: caps of solid prisms standing flush on one another (inside a stack) are left out. Off
+    // draws them all (the same picture, painted with more overdraw).
+    static void SetHideCoveredCaps(bool on);
+    static bool HideCoveredCaps();
+
     static void Register(Renderer* renderer);
     static void Unregister(Renderer* renderer);
 };

@@ -1,0 +1,179 @@
+// Our rasteriser against SDL's software renderer on the same frames, and its edge rules on hand-made ones.
+
+#include "engine/platform/SdlDrawer.h"
+#include "engine/platform/SoftwareRasterizer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprites.h"
+#include "engine/testing/Harness.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::GameObject;
+using engine::MakeVertex;
+using engine::SdlDrawer;
+using engine::SoftwareRasterizer;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+int Diff(const SDL_Color& a, const SDL_Color& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// Share of sample points (a grid of `step` pixels) where the two pictures differ by more than `tolerance`.
+double MismatchShare(const SDL_Surface& a, const SDL_Surface& b, int step, int tolerance) {
+    int samples = 0, bad = 0;
+    for (int y = step / 2; y < a.h; y += step)
+        for (int x = step / 2; x < a.w; x += step) {
+            ++samples;
+            if (Diff(SdlDrawer::PixelAt(a, x, y), SdlDrawer::PixelAt(b, x, y)) > tolerance) ++bad;
+        }
+    return samples ? static_cast<double>(bad) / samples : 1.0;
+}
+
+// A board of stacks under a camera, a translucent sliced panel, a filled radial image, an icon and a label:
+// opaque, blended and textured triangles of every kind the game sends.
+void BuildScene() {
+    GameObject& camGo = GameObject::Create("Main Camera");
+    camGo.SetTag("MainCamera");
+    auto& camera = camGo.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(4.0f);
+    camera.SetBackgroundColor(Color::FromBytes(20, 20, 40));
+    camGo.GetTransform().SetPosition({1.0f, 10.0f, -5.0f});
+    camGo.GetTransform().SetEulerAngles({60.0f, 0.0f, 0.0f});
+    const Color colors[] = {Color::Red(), Color::Green(), Color::Blue(), Color::FromBytes(240, 200, 60)};
+    const auto prism = engine::Mesh::HexPrism(0.45f, 0.2f);
+    for (int cell = 0; cell < 4; ++cell) {
+        GameObject& base = GameObject::Create("Cell");
+        base.GetTransform().SetPosition({0.9f * static_cast<float>(cell % 2), 0.0f, 0.8f * (cell / 2)});
+        auto& plate = base.AddComponent<engine::MeshRenderer>();
+        plate.SetMesh(engine::Mesh::HexPlate(0.5f, 0.1f));
+        plate.SetSharedMaterial(engine::Material::Create("Cell", Color::FromBytes(60, 64, 90)));
+        for (int i = 0; i < 3 + cell; ++i) {
+            GameObject& tile = GameObject::Create("Tile", &base.GetTransform());
+            tile.GetTransform().SetLocalPosition({0.0f, 0.2f * static_cast<float>(i), 0.0f});
+            auto& r = tile.AddComponent<engine::MeshRenderer>();
+            r.SetMesh(prism);
+            r.SetSharedMaterial(engine::Material::Create("Tile", colors[(cell + i) % 4]));
+        }
+    }
+    GameObject& canvasGo = GameObject::Create("Canvas");
+    canvasGo.AddComponent<engine::Canvas>();
+    auto element = [&](const char* name, glm::vec2 size, glm::vec2 pos) -> GameObject& {
+        GameObject& go = GameObject::Create(name, &canvasGo.GetTransform());
+        auto& rt = go.AddComponent<engine::RectTransform>();
+        rt.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition(pos);
+        return go;
+    };
+    auto& panel = element("Panel", {900, 300}, {0, 250}).AddComponent<engine::Image>();
+    panel.SetSprite(engine::Sprites::Get("RoundedRect"));
+    panel.SetType(engine::ImageType::Sliced);
+    panel.SetColor(Color::FromBytes(250, 210, 40, 200));
+    auto& timer = element("Timer", {300, 300}, {-250, 1400}).AddComponent<engine::Image>();
+    timer.SetSprite(engine::Sprites::Get("Circle"));
+    timer.SetType(engine::ImageType::Filled);
+    timer.SetFillAmount(0.7f);
+    auto& icon = element("Icon", {160, 160}, {-300, 250}).AddComponent<engine::Image>();
+    icon.SetSprite(engine::Sprites::Get("icon/circle"));
+    icon.SetColor(Color::FromBytes(230, 60, 200));
+    auto& text = element("Label", {500, 120}, {100, 250}).AddComponent<engine::Label>();
+    text.SetText("<b>Score</b> 120");
+    text.SetFontSize(90);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+TEST(SoftwareRasterizerTest, PaintsTheSameFrameAsSdlsRenderer) {
+    engine::testing::Harness h;
+    engine::Screen::SetSize(540, 960);
+    BuildScene();
+    h.Step(2);
+    const DrawList& frame = engine::RenderSystem::LastFrame();
+    ASSERT_GT(frame.TriangleCount(), 100);
+    SurfacePtr ours(SoftwareRasterizer::RenderToSurface(frame, 540, 960));
+    SurfacePtr sdl(SdlDrawer::RenderToSurface(frame, 540, 960));
+    ASSERT_TRUE(ours && sdl);
+    // Sample points on edges may fall either side of a line and texel rounding differs by a step: a few
+    // points may differ, not whole faces or panels.
+    EXPECT_LT(MismatchShare(*ours, *sdl, 3, 24), 0.02);
+    EXPECT_LT(MismatchShare(*ours, *sdl, 3, 4), 0.05);
+}
+
+TEST(SoftwareRasterizerTest, TrianglesSharingAnEdgePaintEachPixelOnce) {
+    // Half-transparent white over black: a pixel painted twice would come out brighter, a gap black.
+    DrawList frame;
+    frame.Clear(Color::Black());
+    const Color half{1.0f, 1.0f, 1.0f, 0.5f};
+    const float x0 = 10.3f, y0 = 7.6f, x1 = 50.7f, y1 = 41.2f;
+    frame.AddTriangle(nullptr, MakeVertex(x0, y0, half), MakeVertex(x1, y0, half), MakeVertex(x1, y1, half));
+    frame.AddTriangle(nullptr, MakeVertex(x0, y0, half), MakeVertex(x1, y1, half), MakeVertex(x0, y1, half));
+    // A fan of thin slivers around one point, also painted once each.
+    const float cx = 90.5f, cy = 30.25f;
+    for (int i = 0; i < 16; ++i) {
+        const float a0 = 0.3927f * static_cast<float>(i), a1 = 0.3927f * static_cast<float>(i + 1);
+        frame.AddTriangle(nullptr, MakeVertex(cx, cy, half),
+                          MakeVertex(cx + 20 * std::cos(a0), cy + 20 * std::sin(a0), half),
+                          MakeVertex(cx + 20 * std::cos(a1), cy + 20 * std::sin(a1), half));
+    }
+    SurfacePtr s(SoftwareRasterizer::RenderToSurface(frame, 120, 60));
+    ASSERT_TRUE(s);
+    const SDL_Color expected = SdlDrawer::PixelAt(*s, 30, 20);
+    EXPECT_NEAR(expected.r, 128, 1);
+    for (int y = 8; y < 41; ++y)
+        for (int x = 10; x < 50; ++x)
+            ASSERT_EQ(Diff(SdlDrawer::PixelAt(*s, x, y), expected), 0) << x << "," << y;
+    for (int y = 16; y < 45; ++y)
+        for (int x = 76; x < 105; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            if (dx * dx + dy * dy < 17.0f * 17.0f) {
+                ASSERT_EQ(Diff(SdlDrawer::PixelAt(*s, x, y), expected), 0) << x << "," << y;
+            }
+        }
+    // Outside the square: untouched.
+    EXPECT_EQ(SdlDrawer::PixelAt(*s, 5, 5).r, 0);
+    EXPECT_EQ(SdlDrawer::PixelAt(*s, 52, 43).r, 0);
+}
+
+TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
+    DrawList frame;
+    frame.Clear(Color::Black());
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Color red = Color::Red();
+    frame.AddTriangle(nullptr, MakeVertex(nan, 0, red), MakeVertex(10, 0, red), MakeVertex(0, 10, red));
+    frame.AddTriangle(nullptr, MakeVertex(-inf, 0, red), MakeVertex(inf, 5, red), MakeVertex(0, inf, red));
+    frame.AddTriangle(nullptr, MakeVertex(5, 5, red), MakeVertex(5, 5, red), MakeVertex(5, 5, red));
+    // Far outside on every side but covering the picture: clipped, so the whole surface is red.
+    frame.AddTriangle(nullptr, MakeVertex(-1e9f, -1e9f, red), MakeVertex(1e9f, -1e9f, red),
+                      MakeVertex(0, 1e9f, red));
+    SurfacePtr s(SoftwareRasterizer::RenderToSurface(frame, 32, 32));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(SdlDrawer::PixelAt(*s, 0, 0).r, 255);
+    EXPECT_EQ(SdlDrawer::PixelAt(*s, 31, 31).r, 255);
+
+    SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(SoftwareRasterizer::Draw(frame, *other));
+}
+
+} // namespace
