@@ -235,6 +235,11 @@ void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, co
             }
             return;
         }
+        if (inside && du == 65536) {
+            // Texel for pixel (glyphs, icons drawn at their own size): the row itself is the source.
+            SoftwareRasterizer::BlendTexelSpan(row + x, texRow + (u >> 16), x1 - x, c);
+            return;
+        }
         for (; x < x1; x += kChunk) {
             const int n = std::min(kChunk, x1 - x);
             if (inside) {
@@ -392,8 +397,17 @@ void SoftwareRasterizer::BlendTexelSpan(uint32_t* row, const uint32_t* texels, i
     if (wide && count >= 4) {
         const Wide w;
         const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; x + 4 <= count; x += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+            // Four clear texels leave the row as it is; four opaque ones under a plain tint are copied.
+            const __m128i alpha = _mm_and_si128(s, alphaBits);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, w.zero)) == 0xFFFF) continue;
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
+                continue;
+            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), w.BlendTexels(d, s, mod));
         }

@@ -180,7 +180,9 @@ TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
 
 // The wide (four pixels at a time) span paths against the one-pixel ones, byte for byte: every width up to a
 // few registers, starts off the 16-byte grid, and opacities of 0, 255 and between, so the unrolled part, the
-// tail and the exact ends of the rounding are all crossed. Pixels either side of the span stay untouched.
+// tail and the exact ends of the rounding are all crossed (runs of five texels of one opacity give groups of
+// four all clear or all opaque, which the wide path skips or copies). Pixels either side of the span stay
+// untouched.
 TEST(SoftwareRasterizerTest, WideSpansGiveTheSameBytesAsSinglePixels) {
     uint32_t seed = 12345;
     const auto next = [&seed] {
@@ -192,7 +194,7 @@ TEST(SoftwareRasterizerTest, WideSpansGiveTheSameBytesAsSinglePixels) {
     for (uint32_t& d : dst)
         d = next();
     for (size_t i = 0; i < texels.size(); ++i)
-        texels[i] = (next() & 0xFFFFFFu) | static_cast<uint32_t>(alphas[i % 6]) << 24;
+        texels[i] = (next() & 0xFFFFFFu) | static_cast<uint32_t>(alphas[(i / 5) % 6]) << 24;
     const SDL_Color tints[] = {
         {255, 255, 255, 255}, {255, 255, 255, 128}, {200, 30, 90, 255}, {17, 250, 3, 77}, {0, 0, 0, 0}};
     for (int start = 0; start < 4; ++start)
