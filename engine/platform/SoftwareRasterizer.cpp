@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -40,6 +44,55 @@ inline uint32_t Over(uint32_t d, uint32_t src, uint32_t a) {
     return rb | ag;
 }
 
+// One texel modulated by the tint and blended over `d`, as SDL's geometry does it.
+inline uint32_t BlendTexel(uint32_t d, uint32_t texel, const SDL_Color& tint) {
+    const uint32_t a = Div255((texel >> 24) * tint.a);
+    if (a == 0) return d;
+    const uint32_t rgb = Pack(0, Div255(((texel >> 16) & 255) * tint.r),
+                              Div255(((texel >> 8) & 255) * tint.g), Div255((texel & 255) * tint.b));
+    return a == 255 ? rgb | 0xFF000000u : Over(d, rgb, a);
+}
+
+#if defined(__SSE2__)
+// Four pixels' channels as 16-bit lanes (two registers of two pixels): every product of two bytes fits, and
+// (x + 128 + ((x + 128) >> 8)) >> 8 is the same rounded x / 255 as Over's. Opacity 0 gives back the
+// destination and 255 the source exactly, so no pixel needs a branch.
+struct Wide {
+    __m128i zero = _mm_setzero_si128();
+    __m128i c128 = _mm_set1_epi16(128);
+    __m128i c255 = _mm_set1_epi16(255);
+    __m128i c257 = _mm_set1_epi16(257);
+    __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    __m128i rgbLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+
+    static __m128i Round255(__m128i t) { // t already holds the +128
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    }
+    static __m128i AlphaOf(__m128i px) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    // src·a + dst·(255−a) for two pixels; src's alpha lane must be 255 (Over's alpha rule).
+    __m128i Mix(__m128i src, __m128i a, __m128i dst) const {
+        const __m128i t =
+            _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a)));
+        return Round255(_mm_add_epi16(t, c128));
+    }
+    // Texels × tint / 255, rounded as Div255.
+    __m128i Modulate(__m128i texels, __m128i tint) const {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(texels, tint), c128), c257);
+    }
+    __m128i BlendTexels(__m128i dst, __m128i texels, __m128i tint) const {
+        const __m128i slo = Modulate(_mm_unpacklo_epi8(texels, zero), tint);
+        const __m128i shi = Modulate(_mm_unpackhi_epi8(texels, zero), tint);
+        const __m128i lo = Mix(_mm_or_si128(_mm_and_si128(slo, rgbLanes), alpha255), AlphaOf(slo),
+                               _mm_unpacklo_epi8(dst, zero));
+        const __m128i hi = Mix(_mm_or_si128(_mm_and_si128(shi, rgbLanes), alpha255), AlphaOf(shi),
+                               _mm_unpackhi_epi8(dst, zero));
+        return _mm_packus_epi16(lo, hi);
+    }
+};
+#endif
+
 // The first pixel row (or column) whose centre is at or past `edge`, kept within -1..limit+1 so that wild
 // coordinates cannot overflow the conversion.
 inline int FirstCentreAtOrAfter(float edge, int limit) {
@@ -47,10 +100,15 @@ inline int FirstCentreAtOrAfter(float edge, int limit) {
     return static_cast<int>(std::ceil(f));
 }
 
-inline float EdgeX(const SDL_FPoint& a, const SDL_FPoint& b, float y) {
-    const float dy = b.y - a.y;
-    return dy != 0.0f ? a.x + (y - a.y) * (b.x - a.x) / dy : a.x;
-}
+// An edge's x at a row centre, its slope worked out once per triangle rather than divided out per row.
+struct Edge {
+    float x0 = 0.0f, y0 = 0.0f, slope = 0.0f;
+    Edge(const SDL_FPoint& a, const SDL_FPoint& b) : x0(a.x), y0(a.y) {
+        const float dy = b.y - a.y;
+        slope = dy != 0.0f ? (b.x - a.x) / dy : 0.0f;
+    }
+    float At(float y) const { return x0 + (y - y0) * slope; }
+};
 
 inline int ToIndex(float f, int size) {
     return static_cast<int>(std::clamp(f, 0.0f, static_cast<float>(size - 1)));
@@ -85,8 +143,7 @@ struct Setup {
 };
 
 // Calls span(row pointer, y centre, first x, end x) for every row of the triangle inside the target.
-template <typename SpanFn>
-void ForEachSpan(const Target& t, const SDL_Vertex* tri, SpanFn&& span) {
+template <typename SpanFn> void ForEachSpan(const Target& t, const SDL_Vertex* tri, SpanFn&& span) {
     const SDL_FPoint* s[3] = {&tri[0].position, &tri[1].position, &tri[2].position};
     if (s[1]->y < s[0]->y) std::swap(s[0], s[1]);
     if (s[2]->y < s[1]->y) std::swap(s[1], s[2]);
@@ -94,10 +151,11 @@ void ForEachSpan(const Target& t, const SDL_Vertex* tri, SpanFn&& span) {
     const SDL_FPoint &top = *s[0], &mid = *s[1], &bot = *s[2];
     const int y0 = std::max(FirstCentreAtOrAfter(top.y, t.h), 0);
     const int y1 = std::min(FirstCentreAtOrAfter(bot.y, t.h), t.h);
+    const Edge longEdge(top, bot), upper(top, mid), lower(mid, bot);
     for (int y = y0; y < y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
-        const float xa = EdgeX(top, bot, yc);
-        const float xb = yc < mid.y ? EdgeX(top, mid, yc) : EdgeX(mid, bot, yc);
+        const float xa = longEdge.At(yc);
+        const float xb = yc < mid.y ? upper.At(yc) : lower.At(yc);
         const int x0 = std::max(FirstCentreAtOrAfter(std::min(xa, xb), t.w), 0);
         const int x1 = std::min(FirstCentreAtOrAfter(std::max(xa, xb), t.w), t.w);
         if (x0 < x1) span(t.pixels + static_cast<ptrdiff_t>(y) * t.pitch, yc, x0, x1);
@@ -109,19 +167,13 @@ void PaintFlat(const Target& t, const SDL_Vertex* tri) {
     if (c.a == 0) return;
     if (c.a == 255) {
         const uint32_t value = Pack(255, c.r, c.g, c.b);
-        ForEachSpan(t, tri, [&](uint32_t* row, float, int x0, int x1) { std::fill(row + x0, row + x1, value); });
+        ForEachSpan(t, tri,
+                    [&](uint32_t* row, float, int x0, int x1) { std::fill(row + x0, row + x1, value); });
         return;
     }
     const uint32_t rgb = Pack(0, c.r, c.g, c.b);
-    uint32_t lastDst = 0, lastOut = Over(0, rgb, c.a);
     ForEachSpan(t, tri, [&](uint32_t* row, float, int x0, int x1) {
-        for (int x = x0; x < x1; ++x) {
-            if (row[x] != lastDst) {
-                lastDst = row[x];
-                lastOut = Over(lastDst, rgb, c.a);
-            }
-            row[x] = lastOut;
-        }
+        SoftwareRasterizer::BlendColorSpan(row + x0, x1 - x0, rgb, c.a);
     });
 }
 
@@ -134,63 +186,72 @@ inline int64_t ToFixed(float f) {
     return static_cast<int64_t>(std::clamp(f, -1.0e6f, 1.0e6f) * 65536.0f);
 }
 
-// Textured with one colour over the triangle (every UI quad): texel steps in fixed point, and a white
-// colour skips the modulation.
-void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, const Plane& pu, const Plane& pv) {
+// `count` pixels of one texel: modulated once, then filled or blended as one colour (the same bytes as
+// BlendTexel on each).
+void BlendRun(uint32_t* row, int count, uint32_t texel, const SDL_Color& tint) {
+    const uint32_t a = Div255((texel >> 24) * tint.a);
+    if (a == 0) return;
+    const uint32_t rgb = Pack(0, Div255(((texel >> 16) & 255) * tint.r),
+                              Div255(((texel >> 8) & 255) * tint.g), Div255((texel & 255) * tint.b));
+    if (a == 255)
+        std::fill_n(row, count, rgb | 0xFF000000u);
+    else
+        SoftwareRasterizer::BlendColorSpan(row, count, rgb, a);
+}
+
+// Textured with one colour over the triangle (every UI quad): texel steps in fixed point; a row's texels are
+// gathered into a small buffer and blended in one go.
+void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, const Plane& pu,
+                   const Plane& pv) {
     const SDL_Color c = tri[0].color;
     const uint32_t* const texels = tex.pixels;
     const ptrdiff_t pitch = tex.pitch;
-    const int64_t maxU = (static_cast<int64_t>(tex.w) << 16) - 1, maxV = (static_cast<int64_t>(tex.h) << 16) - 1;
+    const int64_t maxU = (static_cast<int64_t>(tex.w) << 16) - 1,
+                  maxV = (static_cast<int64_t>(tex.h) << 16) - 1;
     const int64_t du = ToFixed(pu.dx), dv = ToFixed(pv.dx);
-    const bool white = c.r == 255 && c.g == 255 && c.b == 255;
-    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
-    // Stretched sprites repeat texels and panels lie over even colour: the last texel's modulated colour
-    // and the last blend are kept and reused while they repeat.
-    uint32_t lastTexel = 0, rgb = 0, a = 0; // a texel of 0 (clear) gives a = 0
-    uint32_t lastDst = 0, lastOut = 0;
-    bool haveBlend = false;
+    constexpr int kChunk = 128;
+    constexpr int64_t kStretched = 65536 / 4; // a texel covers four pixels or more
+    uint32_t gathered[kChunk];
     ForEachSpan(t, tri, [&](uint32_t* row, float yc, int x0, int x1) {
         const float xc = static_cast<float>(x0) + 0.5f;
         int64_t u = ToFixed(pu.At(xc, yc)), v = ToFixed(pv.At(xc, yc));
-        // Working copies in registers (stores to the row could otherwise alias them).
-        uint32_t lt = lastTexel, lrgb = rgb, la = a, ld = lastDst, lo = lastOut;
-        bool hb = haveBlend;
-        const auto paint = [&](uint32_t texel, uint32_t& px) {
-            if (texel != lt) {
-                lt = texel;
-                hb = false;
-                la = texel >> 24;
-                if (ma != 255) la = Div255(la * ma);
-                lrgb = texel & 0xFFFFFFu;
-                if (!white)
-                    lrgb = Pack(0, Div255(((texel >> 16) & 255) * mr), Div255(((texel >> 8) & 255) * mg),
-                                Div255((texel & 255) * mb));
-            }
-            if (la == 0) return;
-            if (la == 255) {
-                px = lrgb | 0xFF000000u;
-                return;
-            }
-            if (!hb || px != ld) {
-                ld = px;
-                lo = Over(px, lrgb, la);
-                hb = true;
-            }
-            px = lo;
-        };
         const int64_t uLast = u + du * (x1 - 1 - x0);
-        if (dv == 0 && v >= 0 && v <= maxV && std::min(u, uLast) >= 0 && std::max(u, uLast) <= maxU) {
-            // One texel row and every step inside it (upright quads): no clamping per pixel.
-            const uint32_t* texRow = texels + (v >> 16) * pitch;
-            for (int x = x0; x < x1; ++x, u += du)
-                paint(texRow[u >> 16], row[x]);
-        } else {
-            for (int x = x0; x < x1; ++x, u += du, v += dv)
-                paint(texels[(std::clamp<int64_t>(v, 0, maxV) >> 16) * pitch +
-                             (std::clamp<int64_t>(u, 0, maxU) >> 16)],
-                      row[x]);
+        // One texel row and every step inside it (upright quads): no clamping per pixel.
+        const bool inside =
+            dv == 0 && v >= 0 && v <= maxV && std::min(u, uLast) >= 0 && std::max(u, uLast) <= maxU;
+        const uint32_t* texRow = texels + (std::clamp<int64_t>(v, 0, maxV) >> 16) * pitch;
+        int x = x0;
+        if (inside && std::abs(du) <= kStretched) {
+            // Texels stretched over runs of pixels (a sliced panel's middle): each run is one colour.
+            while (x < x1) {
+                const int64_t texel = u >> 16;
+                int run = x1 - x;
+                if (du > 0)
+                    run = static_cast<int>(std::min<int64_t>(run, (((texel + 1) << 16) - u + du - 1) / du));
+                if (du < 0) run = static_cast<int>(std::min<int64_t>(run, (u - (texel << 16)) / -du + 1));
+                BlendRun(row + x, run, texRow[texel], c);
+                x += run;
+                u += du * run;
+            }
+            return;
         }
-        lastTexel = lt, rgb = lrgb, a = la, lastDst = ld, lastOut = lo, haveBlend = hb;
+        if (inside && du == 65536) {
+            // Texel for pixel (glyphs, icons drawn at their own size): the row itself is the source.
+            SoftwareRasterizer::BlendTexelSpan(row + x, texRow + (u >> 16), x1 - x, c);
+            return;
+        }
+        for (; x < x1; x += kChunk) {
+            const int n = std::min(kChunk, x1 - x);
+            if (inside) {
+                for (int i = 0; i < n; ++i, u += du)
+                    gathered[i] = texRow[u >> 16];
+            } else {
+                for (int i = 0; i < n; ++i, u += du, v += dv)
+                    gathered[i] = texels[(std::clamp<int64_t>(v, 0, maxV) >> 16) * pitch +
+                                         (std::clamp<int64_t>(u, 0, maxU) >> 16)];
+            }
+            SoftwareRasterizer::BlendTexelSpan(row + x, gathered, n, c);
+        }
     });
 }
 
@@ -229,8 +290,8 @@ void PaintGeneral(const Target& t, const SDL_Vertex* tri, const Source* tex, con
             }
             uint32_t sr = mr, sg = mg, sb = mb, sa = ma;
             if (tex) {
-                const uint32_t texel = tex->pixels[static_cast<ptrdiff_t>(ToIndex(v, tex->h)) * tex->pitch +
-                                                   ToIndex(u, tex->w)];
+                const uint32_t texel =
+                    tex->pixels[static_cast<ptrdiff_t>(ToIndex(v, tex->h)) * tex->pitch + ToIndex(u, tex->w)];
                 u += pu.dx, v += pv.dx;
                 sa = Div255((texel >> 24) * ma);
                 if (sa == 0) continue;
@@ -282,13 +343,80 @@ bool SoftwareRasterizer::Draw(const DrawList& frame, SDL_Surface& target) {
         Source source{};
         if (batch.texture && !SourceOf(*batch.texture, source)) continue;
         const Source* tex = batch.texture ? &source : nullptr;
-        const int end = std::min(batch.firstIndex + batch.indexCount, static_cast<int>(frame.Vertices().size()));
+        const int end =
+            std::min(batch.firstIndex + batch.indexCount, static_cast<int>(frame.Vertices().size()));
         for (int i = batch.firstIndex; i + 3 <= end; i += 3)
             PaintTriangle(t, vertices + i, tex);
     }
 
     if (locked) SDL_UnlockSurface(&target);
     return true;
+}
+
+void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, uint32_t alpha, bool wide) {
+    if (count <= 0 || alpha == 0) return;
+    rgb &= 0xFFFFFFu;
+    alpha = std::min<uint32_t>(alpha, 255);
+    int x = 0;
+#if defined(__SSE2__)
+    if (wide && count >= 4) {
+        const Wide w;
+        const __m128i a = _mm_set1_epi16(static_cast<short>(alpha));
+        const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb | 0xFF000000u)), w.zero);
+        // src·a + 128 is the same for every pixel; only dst·(255−a) is left per pixel.
+        const __m128i base = _mm_add_epi16(_mm_mullo_epi16(src, a), w.c128);
+        const __m128i ia = _mm_sub_epi16(w.c255, a);
+        for (; x + 4 <= count; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo =
+                Wide::Round255(_mm_add_epi16(base, _mm_mullo_epi16(_mm_unpacklo_epi8(d, w.zero), ia)));
+            const __m128i hi =
+                Wide::Round255(_mm_add_epi16(base, _mm_mullo_epi16(_mm_unpackhi_epi8(d, w.zero), ia)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+    }
+#else
+    (void)wide;
+#endif
+    // Panels mostly lie over even colour: the last blend is reused while the destination repeats.
+    if (x == count) return;
+    uint32_t lastDst = row[x], lastOut = Over(lastDst, rgb, alpha);
+    for (; x < count; ++x) {
+        if (row[x] != lastDst) {
+            lastDst = row[x];
+            lastOut = Over(lastDst, rgb, alpha);
+        }
+        row[x] = lastOut;
+    }
+}
+
+void SoftwareRasterizer::BlendTexelSpan(uint32_t* row, const uint32_t* texels, int count, SDL_Color tint,
+                                        bool wide) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (wide && count >= 4) {
+        const Wide w;
+        const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= count; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+            // Four clear texels leave the row as it is; four opaque ones under a plain tint are copied.
+            const __m128i alpha = _mm_and_si128(s, alphaBits);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, w.zero)) == 0xFFFF) continue;
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
+                continue;
+            }
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), w.BlendTexels(d, s, mod));
+        }
+    }
+#else
+    (void)wide;
+#endif
+    for (; x < count; ++x)
+        row[x] = BlendTexel(row[x], texels[x], tint);
 }
 
 SDL_Surface* SoftwareRasterizer::RenderToSurface(const DrawList& frame, int width, int height) {

@@ -7,10 +7,15 @@
 //
 // Coverage: a pixel belongs to a triangle when its centre lies inside, with left and top edges inclusive,
 // so triangles sharing an edge neither leave a gap nor paint a pixel twice.
+//
+// Blended spans go through the two span functions below, four pixels at a time with SSE2 where the target
+// has it; both paths give the same bytes.
 
 #include "engine/render/DrawList.h"
 
 #include <SDL.h>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -22,6 +27,13 @@ public:
     // A new ARGB surface of the given size holding `frame`; none when it cannot be made. The caller frees it
     // with SDL_FreeSurface.
     static SDL_Surface* RenderToSurface(const DrawList& frame, int width, int height);
+
+    // Blends `count` pixels of `row` with one colour (0x..RRGGBB, top byte ignored) at opacity `alpha`.
+    // `wide` false forces the one-pixel-at-a-time path (tests hold the wide one to it).
+    static void BlendColorSpan(uint32_t* row, int count, uint32_t rgb, uint32_t alpha, bool wide = true);
+    // Blends `count` ARGB texels, each modulated by `tint` (as SDL's geometry colour does), over `row`.
+    static void BlendTexelSpan(uint32_t* row, const uint32_t* texels, int count, SDL_Color tint,
+                               bool wide = true);
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
@@ -30,10 +32,25 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
     const float ambient = RenderSystem::Ambient(), intensity = RenderSystem::LightIntensity();
     const float nearPlane = camera.NearClipPlane(), farPlane = camera.FarClipPlane();
     const bool capsCovered = m_mesh->capCorners > 0 && (m_topCovered || m_bottomCovered);
+    // Each slot's colour looked up once, not per triangle (a prism has three slots).
+    constexpr int kSlots = 4;
+    Color slotColor[kSlots];
+    const int slots = std::clamp(m_mesh->submeshCount, 1, kSlots);
+    for (int i = 0; i < slots; ++i) {
+        const Material* material = MaterialForSlot(i);
+        slotColor[i] = material ? material->GetColor() : Color::White();
+    }
+    const int order = SortingOrder();
     for (const auto& t : m_mesh->triangles) {
-        if (capsCovered && ((t.submesh == 0 && m_topCovered) || (t.submesh == 2 && m_bottomCovered))) continue;
-        const Material* material = MaterialForSlot(t.submesh);
-        const Color base = material ? material->GetColor() : Color::White();
+        if (capsCovered && ((t.submesh == 0 && m_topCovered) || (t.submesh == 2 && m_bottomCovered)))
+            continue;
+        Color base;
+        if (t.submesh >= 0 && t.submesh < slots) {
+            base = slotColor[t.submesh];
+        } else {
+            const Material* material = MaterialForSlot(t.submesh);
+            base = material ? material->GetColor() : Color::White();
+        }
         if (base.a <= 0.0f) continue;
         glm::vec3 normal = glm::normalize(normalMatrix * t.normal);
         if (glm::dot(normal, forward) >= 0.0f) {
@@ -44,9 +61,13 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
         if (depth < nearPlane || depth > farPlane) continue;
         const float shade = std::min(1.0f, ambient + intensity * std::max(0.0f, glm::dot(normal, toLight)));
         const Color c{base.r * shade, base.g * shade, base.b * shade, base.a};
-        queue.Add(depth, SortingOrder(), nullptr, MakeVertex(m_screen[t.a].x, m_screen[t.a].y, c),
-                  MakeVertex(m_screen[t.b].x, m_screen[t.b].y, c),
-                  MakeVertex(m_screen[t.c].x, m_screen[t.c].y, c));
+        SDL_Vertex v[3];
+        v[0] = MakeVertex(m_screen[t.a].x, m_screen[t.a].y, c);
+        v[1] = v[0];
+        v[1].position = m_screen[t.b];
+        v[2] = v[0];
+        v[2].position = m_screen[t.c];
+        queue.Add(depth, order, nullptr, v[0], v[1], v[2]);
     }
 }
 

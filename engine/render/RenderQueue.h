@@ -33,8 +33,14 @@ private:
         const std::shared_ptr<Texture>* texture;
         SDL_Vertex v[3];
     };
+    // Sorted in place of the triangles: depth (far first) and sorting order folded into one integer, then
+    // the sequence; 16 bytes moved per swap instead of a whole triangle looked up per comparison.
+    struct Key {
+        uint64_t order;
+        uint32_t sequence;
+    };
     std::vector<Tri> m_tris;
-    std::vector<uint32_t> m_order;
+    std::vector<Key> m_order;
 };
 
 } // namespace engine

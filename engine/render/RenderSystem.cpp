@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/platform/FrameHook.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/FrameHook.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
@@ -34,6 +34,7 @@ struct State {
     bool hideCoveredCaps = true;
     RenderQueue queue;
     std::vector<Renderer*> renderers;
+    std::vector<Renderer*> active; // scratch: the renderers drawn this frame, each asked once
     std::vector<Camera*> cameras;
     std::vector<Pass> passes;
     int nextPass = 1;
@@ -80,16 +81,19 @@ bool StandsOn(const Prism& upper, const Prism& lower) {
 
 // Marks the caps that solid prisms hide from each other this frame (the top of a tile with a tile on it,
 // the bottom of that tile). Only opaque prisms count: a see-through one would show the cap behind it.
+// Lists the active renderers in s.active on the way.
 void MarkCoveredCaps(State& s) {
     s.prisms.clear();
+    s.active.clear();
     for (Renderer* r : s.renderers) {
+        const bool active = r->IsActiveAndEnabled();
+        if (active) s.active.push_back(r);
         auto* m = dynamic_cast<MeshRenderer*>(r);
         if (!m) continue;
         m->SetCoveredCaps(false, false);
         const Mesh* mesh = m->GetMesh().get();
         if (!s.hideCoveredCaps || !mesh || mesh->capCorners < 3 || mesh->doubleSided ||
-            mesh->vertices.size() < static_cast<size_t>(2 * mesh->capCorners) || !m->IsActiveAndEnabled() ||
-            !m->IsSolid())
+            mesh->vertices.size() < static_cast<size_t>(2 * mesh->capCorners) || !active || !m->IsSolid())
             continue;
         const glm::mat4 model = m->GetTransform().LocalToWorldMatrix();
         s.prisms.push_back(Prism{m, model, Place(model, RingCentre(*mesh, mesh->capCorners))});
@@ -104,7 +108,8 @@ void MarkCoveredCaps(State& s) {
                                    [](const Prism& p, float x) { return p.bottomCentre.x < x; });
         for (; it != s.prisms.end() && it->bottomCentre.x <= topCentre.x + kFlush; ++it) {
             if (it->renderer == lower.renderer) continue;
-            if (glm::any(glm::greaterThan(glm::abs(it->bottomCentre - topCentre), glm::vec3(kFlush)))) continue;
+            if (glm::any(glm::greaterThan(glm::abs(it->bottomCentre - topCentre), glm::vec3(kFlush))))
+                continue;
             if (!StandsOn(*it, lower)) continue;
             lower.renderer->SetCoveredCaps(true, lower.renderer->BottomCovered());
             it->renderer->SetCoveredCaps(it->renderer->TopCovered(), true);
@@ -135,8 +140,8 @@ void RenderSystem::BuildFrame() {
     MarkCoveredCaps(s);
     for (Camera* camera : s.cameras) {
         s.queue.Clear();
-        for (Renderer* r : s.renderers)
-            if (r->IsActiveAndEnabled()) r->Emit(*camera, s.queue);
+        for (Renderer* r : s.active)
+            r->Emit(*camera, s.queue);
         s.queue.SortAndEmit(s.frame);
     }
     for (auto& pass : s.passes)

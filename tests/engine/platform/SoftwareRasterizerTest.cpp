@@ -1,7 +1,7 @@
 // Our rasteriser against SDL's software renderer on the same frames, and its edge rules on hand-made ones.
 
-#include "engine/platform/SdlDrawer.h"
 #include "engine/platform/SoftwareRasterizer.h"
+#include "engine/platform/SdlDrawer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -174,6 +176,60 @@ TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
     SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_TRUE(other);
     EXPECT_FALSE(SoftwareRasterizer::Draw(frame, *other));
+}
+
+// The wide (four pixels at a time) span paths against the one-pixel ones, byte for byte: every width up to a
+// few registers, starts off the 16-byte grid, and opacities of 0, 255 and between, so the unrolled part, the
+// tail and the exact ends of the rounding are all crossed (runs of five texels of one opacity give groups of
+// four all clear or all opaque, which the wide path skips or copies). Pixels either side of the span stay
+// untouched.
+TEST(SoftwareRasterizerTest, WideSpansGiveTheSameBytesAsSinglePixels) {
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    const uint8_t alphas[] = {0, 1, 128, 200, 254, 255};
+    std::vector<uint32_t> dst(64), texels(64);
+    for (uint32_t& d : dst)
+        d = next();
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = (next() & 0xFFFFFFu) | static_cast<uint32_t>(alphas[(i / 5) % 6]) << 24;
+    const SDL_Color tints[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 128}, {200, 30, 90, 255}, {17, 250, 3, 77}, {0, 0, 0, 0}};
+    for (int start = 0; start < 4; ++start)
+        for (int count = 0; count <= 37; ++count) {
+            for (const SDL_Color& tint : tints) {
+                std::vector<uint32_t> wide = dst, narrow = dst;
+                SoftwareRasterizer::BlendTexelSpan(wide.data() + 1 + start, texels.data() + start, count,
+                                                   tint);
+                SoftwareRasterizer::BlendTexelSpan(narrow.data() + 1 + start, texels.data() + start, count,
+                                                   tint, false);
+                ASSERT_EQ(wide, narrow) << "texels, start " << start << ", count " << count;
+            }
+            for (const uint8_t a : alphas) {
+                std::vector<uint32_t> wide = dst, narrow = dst;
+                SoftwareRasterizer::BlendColorSpan(wide.data() + 1 + start, count, 0x3A9FE1u, a);
+                SoftwareRasterizer::BlendColorSpan(narrow.data() + 1 + start, count, 0x3A9FE1u, a, false);
+                ASSERT_EQ(wide, narrow)
+                    << "colour, start " << start << ", count " << count << ", alpha " << +a;
+                for (size_t i = 0; i < dst.size(); ++i) {
+                    if (i < static_cast<size_t>(1 + start) || i >= static_cast<size_t>(1 + start + count)) {
+                        ASSERT_EQ(wide[i], dst[i]) << "outside the span at " << i;
+                    }
+                }
+            }
+        }
+    // And the blend itself: half red over opaque blue, rounded as SDL does.
+    uint32_t px[5] = {0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu};
+    SoftwareRasterizer::BlendColorSpan(px, 5, 0xFF0000u, 128);
+    for (const uint32_t p : px)
+        EXPECT_EQ(p, 0xFF80007Fu);
+    const uint32_t halfWhite = 0x80FFFFFFu;
+    uint32_t black[4] = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    const uint32_t texRow[4] = {halfWhite, halfWhite, halfWhite, halfWhite};
+    SoftwareRasterizer::BlendTexelSpan(black, texRow, 4, SDL_Color{255, 255, 255, 255});
+    EXPECT_EQ(black[3], 0xFF808080u);
 }
 
 } // namespace
