@@ -5,29 +5,14 @@
 // deaf, and would overwrite a test's source each time it loaded). Tests may set their own source, and
 // setting an empty one goes back to the keyboard.
 
+#include "engine/input/KeyCode.h"
+
 #include <functional>
 
 namespace Zanto {
 
-enum class DeveloperKey {
-    Alpha0,
-    Alpha1,
-    Alpha2,
-    Alpha3,
-    Alpha4,
-    Alpha5,
-    Alpha6,
-    Alpha7,
-    Alpha8,
-    Alpha9,
-    Space,
-    UpArrow,
-    DownArrow,
-    LeftArrow,
-    RightArrow,
-    F,
-    C
-};
+// The game names its developer keys with the engine's key codes (digits, space, arrows, F, C).
+using DeveloperKey = engine::KeyCode;
 
 class DeveloperKeys {
 public:
