@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// Pixel coordinates in 16.16 fixed point must fit an int.
+constexpr int kMaxSide = 16384;
+
 struct Target {
     uint32_t* pixels;
     int pitch; // in pixels
@@ -93,21 +96,27 @@ struct Wide {
 };
 #endif
 
-// The first pixel row (or column) whose centre is at or past `edge`, kept within -1..limit+1 so that wild
-// coordinates cannot overflow the conversion.
-inline int FirstCentreAtOrAfter(float edge, int limit) {
-    const float f = std::clamp(edge - 0.5f, -1.0f, static_cast<float>(limit) + 1.0f);
-    return static_cast<int>(std::ceil(f));
+// The first pixel column (or row) whose centre is at or past `edge`, within 0..limit: ceil(edge - 0.5) in
+// 16.16 fixed point. Clamped first, so wild coordinates cannot overflow the conversion (anything left of 0
+// starts at 0, anything past limit + 0.5 at limit); truncating a value in (-1, 0] towards zero still gives
+// the right ceiling.
+inline int FirstCentreAtOrAfter(double edge, int limit) {
+    const double c = std::clamp(edge, 0.0, static_cast<double>(limit) + 0.5);
+    return (static_cast<int>(c * 65536.0 - 32768.0) + 65535) >> 16;
 }
 
-// An edge's x at a row centre, its slope worked out once per triangle rather than divided out per row.
-struct Edge {
-    float x0 = 0.0f, y0 = 0.0f, slope = 0.0f;
-    Edge(const SDL_FPoint& a, const SDL_FPoint& b) : x0(a.x), y0(a.y) {
-        const float dy = b.y - a.y;
-        slope = dy != 0.0f ? (b.x - a.x) / dy : 0.0f;
+// An edge walked down the rows it covers, from its upper end: its x at each row centre, stepped by the
+// slope. Doubles keep the shape of triangles with wild corners. Two triangles sharing an edge walk it from
+// the same end, from the same first row, in the same steps, so they agree on every row: no gap and no
+// pixel painted twice.
+struct EdgeWalk {
+    double x = 0.0, step = 0.0;
+    EdgeWalk() = default;
+    EdgeWalk(const SDL_FPoint& upper, const SDL_FPoint& lower, int firstRow) {
+        const double dy = static_cast<double>(lower.y) - upper.y;
+        step = dy > 0.0 ? (static_cast<double>(lower.x) - upper.x) / dy : 0.0;
+        x = upper.x + (firstRow + 0.5 - upper.y) * step;
     }
-    float At(float y) const { return x0 + (y - y0) * slope; }
 };
 
 inline int ToIndex(float f, int size) {
@@ -142,37 +151,99 @@ struct Setup {
     }
 };
 
-// Calls span(row pointer, y centre, first x, end x) for every row of the triangle inside the target.
-template <typename SpanFn> void ForEachSpan(const Target& t, const SDL_Vertex* tri, SpanFn&& span) {
-    const SDL_FPoint* s[3] = {&tri[0].position, &tri[1].position, &tri[2].position};
-    if (s[1]->y < s[0]->y) std::swap(s[0], s[1]);
-    if (s[2]->y < s[1]->y) std::swap(s[1], s[2]);
-    if (s[1]->y < s[0]->y) std::swap(s[0], s[1]);
-    const SDL_FPoint &top = *s[0], &mid = *s[1], &bot = *s[2];
-    const int y0 = std::max(FirstCentreAtOrAfter(top.y, t.h), 0);
-    const int y1 = std::min(FirstCentreAtOrAfter(bot.y, t.h), t.h);
-    const Edge longEdge(top, bot), upper(top, mid), lower(mid, bot);
-    for (int y = y0; y < y1; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        const float xa = longEdge.At(yc);
-        const float xb = yc < mid.y ? upper.At(yc) : lower.At(yc);
-        const int x0 = std::max(FirstCentreAtOrAfter(std::min(xa, xb), t.w), 0);
-        const int x1 = std::min(FirstCentreAtOrAfter(std::max(xa, xb), t.w), t.w);
-        if (x0 < x1) span(t.pixels + static_cast<ptrdiff_t>(y) * t.pitch, yc, x0, x1);
+// What is painted in one go: a triangle, or two triangles of one colour and one texture mapping that together
+// make a convex quad (its corners in order around it): half the rows to walk for every face and panel.
+struct Shape {
+    const SDL_Vertex* corner[4];
+    int count; // 3 or 4
+};
+
+// Calls span(row pointer, y centre, first x, end x) for every row of the convex shape inside the target.
+// From the top corner, one chain of edges runs down the left side to the bottom corner and the other down
+// the right; which is which follows from the winding.
+template <typename SpanFn> void ForEachSpan(const Target& t, const Shape& shape, SpanFn&& span) {
+    const int n = shape.count;
+    const SDL_FPoint* p[4] = {};
+    int top = 0, bottom = 0;
+    double area2 = 0.0;
+    for (int i = 0; i < n; ++i) {
+        p[i] = &shape.corner[i]->position;
+        if (p[i]->y < p[top]->y) top = i;
+        if (p[i]->y > p[bottom]->y) bottom = i;
+    }
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint &u = *p[i], &v = *p[(i + 1) % n];
+        area2 += static_cast<double>(u.x) * v.y - static_cast<double>(v.x) * u.y;
+    }
+    const int y0 = FirstCentreAtOrAfter(p[top]->y, t.h);
+    const int y1 = FirstCentreAtOrAfter(p[bottom]->y, t.h);
+    if (y0 >= y1) return;
+    struct Chain {
+        int at, step, endRow;
+        EdgeWalk edge;
+    };
+    // On screen (y down), corners turning clockwise have a positive area: forward from the top is the right.
+    const int forward = 1, backward = n - 1;
+    Chain left{top, area2 > 0.0 ? backward : forward, 0, {}};
+    Chain right{top, area2 > 0.0 ? forward : backward, 0, {}};
+    // Moves a chain onto the edge that covers row y, walked from its own first row (which is y).
+    const auto enter = [&](Chain& c, int y) {
+        for (;;) {
+            const int next = (c.at + c.step) % n;
+            c.endRow = FirstCentreAtOrAfter(p[next]->y, t.h);
+            if (c.endRow > y || next == bottom) {
+                c.edge = EdgeWalk(*p[c.at], *p[next], y);
+                return;
+            }
+            c.at = next;
+        }
+    };
+    enter(left, y0);
+    enter(right, y0);
+    uint32_t* row = t.pixels + static_cast<ptrdiff_t>(y0) * t.pitch;
+    for (int y = y0;;) {
+        const int stop = std::min({left.endRow, right.endRow, y1});
+        if (stop <= y) return;
+        for (; y < stop; ++y, row += t.pitch) {
+            const int x0 = FirstCentreAtOrAfter(left.edge.x, t.w);
+            const int x1 = FirstCentreAtOrAfter(right.edge.x, t.w);
+            if (x0 < x1) span(row, static_cast<float>(y) + 0.5f, x0, x1);
+            left.edge.x += left.edge.step;
+            right.edge.x += right.edge.step;
+        }
+        if (y >= y1) return;
+        if (y >= left.endRow) enter(left, y);
+        if (y >= right.endRow) enter(right, y);
     }
 }
 
-void PaintFlat(const Target& t, const SDL_Vertex* tri) {
-    const SDL_Color c = tri[0].color;
+// Fills `count` pixels with one value; short runs (most board faces) as a few overlapping stores.
+inline void FillSpan(uint32_t* row, int count, uint32_t value) {
+#if defined(__SSE2__)
+    if (count >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+        int x = 0;
+        for (; x + 4 <= count; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
+        if (x < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + count - 4), v);
+        return;
+    }
+#endif
+    for (int x = 0; x < count; ++x)
+        row[x] = value;
+}
+
+void PaintFlat(const Target& t, const Shape& shape) {
+    const SDL_Color c = shape.corner[0]->color;
     if (c.a == 0) return;
     if (c.a == 255) {
         const uint32_t value = Pack(255, c.r, c.g, c.b);
-        ForEachSpan(t, tri,
-                    [&](uint32_t* row, float, int x0, int x1) { std::fill(row + x0, row + x1, value); });
+        ForEachSpan(t, shape,
+                    [&](uint32_t* row, float, int x0, int x1) { FillSpan(row + x0, x1 - x0, value); });
         return;
     }
     const uint32_t rgb = Pack(0, c.r, c.g, c.b);
-    ForEachSpan(t, tri, [&](uint32_t* row, float, int x0, int x1) {
+    ForEachSpan(t, shape, [&](uint32_t* row, float, int x0, int x1) {
         SoftwareRasterizer::BlendColorSpan(row + x0, x1 - x0, rgb, c.a);
     });
 }
@@ -194,16 +265,15 @@ void BlendRun(uint32_t* row, int count, uint32_t texel, const SDL_Color& tint) {
     const uint32_t rgb = Pack(0, Div255(((texel >> 16) & 255) * tint.r),
                               Div255(((texel >> 8) & 255) * tint.g), Div255((texel & 255) * tint.b));
     if (a == 255)
-        std::fill_n(row, count, rgb | 0xFF000000u);
+        FillSpan(row, count, rgb | 0xFF000000u);
     else
         SoftwareRasterizer::BlendColorSpan(row, count, rgb, a);
 }
 
 // Textured with one colour over the triangle (every UI quad): texel steps in fixed point; a row's texels are
 // gathered into a small buffer and blended in one go.
-void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, const Plane& pu,
-                   const Plane& pv) {
-    const SDL_Color c = tri[0].color;
+void PaintTextured(const Target& t, const Shape& shape, const Source& tex, const Plane& pu, const Plane& pv) {
+    const SDL_Color c = shape.corner[0]->color;
     const uint32_t* const texels = tex.pixels;
     const ptrdiff_t pitch = tex.pitch;
     const int64_t maxU = (static_cast<int64_t>(tex.w) << 16) - 1,
@@ -212,7 +282,7 @@ void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, co
     constexpr int kChunk = 128;
     constexpr int64_t kStretched = 65536 / 4; // a texel covers four pixels or more
     uint32_t gathered[kChunk];
-    ForEachSpan(t, tri, [&](uint32_t* row, float yc, int x0, int x1) {
+    ForEachSpan(t, shape, [&](uint32_t* row, float yc, int x0, int x1) {
         const float xc = static_cast<float>(x0) + 0.5f;
         int64_t u = ToFixed(pu.At(xc, yc)), v = ToFixed(pv.At(xc, yc));
         const int64_t uLast = u + du * (x1 - 1 - x0);
@@ -256,11 +326,13 @@ void PaintTextured(const Target& t, const SDL_Vertex* tri, const Source& tex, co
 }
 
 // Textured and/or with colours that vary over the triangle: attributes interpolated per pixel.
-void PaintGeneral(const Target& t, const SDL_Vertex* tri, const Source* tex, const Setup& setup) {
-    const bool flat = SameColor(tri[0].color, tri[1].color) && SameColor(tri[0].color, tri[2].color);
+void PaintGeneral(const Target& t, const Shape& shape, const Source* tex, const Setup& setup) {
+    const bool flat = SameColor(shape.corner[0]->color, shape.corner[1]->color) &&
+                      SameColor(shape.corner[0]->color, shape.corner[2]->color);
     const auto channel = [&](auto pick) {
-        return setup.Make(static_cast<float>(pick(tri[0].color)), static_cast<float>(pick(tri[1].color)),
-                          static_cast<float>(pick(tri[2].color)));
+        return setup.Make(static_cast<float>(pick(shape.corner[0]->color)),
+                          static_cast<float>(pick(shape.corner[1]->color)),
+                          static_cast<float>(pick(shape.corner[2]->color)));
     };
     const Plane pr = channel([](const SDL_Color& c) { return c.r; });
     const Plane pg = channel([](const SDL_Color& c) { return c.g; });
@@ -269,16 +341,18 @@ void PaintGeneral(const Target& t, const SDL_Vertex* tri, const Source* tex, con
     Plane pu, pv;
     if (tex) {
         const float w = static_cast<float>(tex->w), h = static_cast<float>(tex->h);
-        pu = setup.Make(tri[0].tex_coord.x * w, tri[1].tex_coord.x * w, tri[2].tex_coord.x * w);
-        pv = setup.Make(tri[0].tex_coord.y * h, tri[1].tex_coord.y * h, tri[2].tex_coord.y * h);
+        pu = setup.Make(shape.corner[0]->tex_coord.x * w, shape.corner[1]->tex_coord.x * w,
+                        shape.corner[2]->tex_coord.x * w);
+        pv = setup.Make(shape.corner[0]->tex_coord.y * h, shape.corner[1]->tex_coord.y * h,
+                        shape.corner[2]->tex_coord.y * h);
     }
-    const SDL_Color fc = tri[0].color;
+    const SDL_Color fc = shape.corner[0]->color;
     if (flat && fc.a == 0) return;
     if (tex && flat) {
-        PaintTextured(t, tri, *tex, pu, pv);
+        PaintTextured(t, shape, *tex, pu, pv);
         return;
     }
-    ForEachSpan(t, tri, [&](uint32_t* row, float yc, int x0, int x1) {
+    ForEachSpan(t, shape, [&](uint32_t* row, float yc, int x0, int x1) {
         const float xc = static_cast<float>(x0) + 0.5f;
         float u = pu.At(xc, yc), v = pv.At(xc, yc);
         float r = pr.At(xc, yc), g = pg.At(xc, yc), b = pb.At(xc, yc), a = pa.At(xc, yc);
@@ -305,18 +379,67 @@ void PaintGeneral(const Target& t, const SDL_Vertex* tri, const Source* tex, con
     });
 }
 
-void PaintTriangle(const Target& t, const SDL_Vertex* tri, const Source* tex) {
-    if (!Finite(tri[0]) || !Finite(tri[1]) || !Finite(tri[2])) return;
-    Setup setup{{&tri[0].position, &tri[1].position, &tri[2].position}, 0.0f};
-    const SDL_FPoint &a = tri[0].position, &b = tri[1].position, &c = tri[2].position;
+void PaintShape(const Target& t, const Shape& shape, const Source* tex) {
+    for (int i = 0; i < shape.count; ++i)
+        if (!Finite(*shape.corner[i])) return;
+    const SDL_FPoint &a = shape.corner[0]->position, &b = shape.corner[1]->position,
+                     &c = shape.corner[2]->position;
+    Setup setup{{&a, &b, &c}, 0.0f};
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!(std::abs(area) > 1e-6f)) return; // no pixel centre can be inside a degenerate triangle
     setup.invArea = 1.0f / area;
-    const bool flat = SameColor(tri[0].color, tri[1].color) && SameColor(tri[0].color, tri[2].color);
+    const bool flat = SameColor(shape.corner[0]->color, shape.corner[1]->color) &&
+                      SameColor(shape.corner[0]->color, shape.corner[2]->color);
     if (!tex && flat)
-        PaintFlat(t, tri);
+        PaintFlat(t, shape);
     else
-        PaintGeneral(t, tri, tex, setup);
+        PaintGeneral(t, shape, tex, setup);
+}
+
+inline bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+inline double Cross(const SDL_FPoint& o, const SDL_FPoint& a, const SDL_FPoint& b) {
+    return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
+           (static_cast<double>(a.y) - o.y) * (static_cast<double>(b.x) - o.x);
+}
+
+// `tri` and the triangle after it are the two halves of one quad, as meshes and the UI lay quads out:
+// (a, b, c) then (a, c, d), one colour, the shared corners alike, the four corners convex, and (textured)
+// the texture mapped evenly over both halves, so that the quad paints what the two triangles would.
+bool FormsQuad(const SDL_Vertex* tri, const Source* tex) {
+    const SDL_Vertex &a = tri[0], &b = tri[1], &c = tri[2], &a2 = tri[3], &c2 = tri[4], &d = tri[5];
+    if (!SamePoint(a2.position, a.position) || !SamePoint(c2.position, c.position)) return false;
+    const SDL_Color& k = a.color;
+    if (!SameColor(b.color, k) || !SameColor(c.color, k) || !SameColor(a2.color, k) ||
+        !SameColor(c2.color, k) || !SameColor(d.color, k))
+        return false;
+    const SDL_FPoint* q[4] = {&a.position, &b.position, &c.position, &d.position};
+    const double first = Cross(*q[0], *q[1], *q[2]);
+    if (first == 0.0) return false;
+    for (int i = 1; i < 4; ++i) {
+        const double turn = Cross(*q[i], *q[(i + 1) % 4], *q[(i + 2) % 4]);
+        if ((turn > 0.0) != (first > 0.0) || turn == 0.0) return false;
+    }
+    if (!tex) return true;
+    if (!SamePoint(a2.tex_coord, a.tex_coord) || !SamePoint(c2.tex_coord, c.tex_coord)) return false;
+    // d in the frame of (a, b, c), and where that frame puts d's texture coordinates.
+    const double ex = static_cast<double>(b.position.x) - a.position.x,
+                 ey = static_cast<double>(b.position.y) - a.position.y;
+    const double fx = static_cast<double>(c.position.x) - a.position.x,
+                 fy = static_cast<double>(c.position.y) - a.position.y;
+    const double gx = static_cast<double>(d.position.x) - a.position.x,
+                 gy = static_cast<double>(d.position.y) - a.position.y;
+    const double det = ex * fy - ey * fx;
+    const double s = (gx * fy - gy * fx) / det, r = (ex * gy - ey * gx) / det;
+    const auto predicted = [&](float SDL_FPoint::*axis) {
+        return a.tex_coord.*axis + s * (b.tex_coord.*axis - a.tex_coord.*axis) +
+               r * (c.tex_coord.*axis - a.tex_coord.*axis);
+    };
+    // Within a thousandth of a texel.
+    return std::abs(predicted(&SDL_FPoint::x) - d.tex_coord.x) * tex->w < 1e-3 &&
+           std::abs(predicted(&SDL_FPoint::y) - d.tex_coord.y) * tex->h < 1e-3;
 }
 
 bool SourceOf(const Texture& texture, Source& out) {
@@ -331,13 +454,17 @@ bool SourceOf(const Texture& texture, Source& out) {
 
 bool SoftwareRasterizer::Draw(const DrawList& frame, SDL_Surface& target) {
     if (!target.format || target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (target.w <= 0 || target.h <= 0 || target.w > kMaxSide || target.h > kMaxSide) return false;
     const bool locked = SDL_MUSTLOCK(&target);
     if (locked && SDL_LockSurface(&target) != 0) return false;
     const Target t{static_cast<uint32_t*>(target.pixels), target.pitch / 4, target.w, target.h};
     const Color& bg = frame.Background();
     const uint32_t clear = Pack(255, bg.R8(), bg.G8(), bg.B8());
-    for (int y = 0; y < t.h; ++y)
-        std::fill_n(t.pixels + static_cast<ptrdiff_t>(y) * t.pitch, t.w, clear);
+    if (t.pitch == t.w)
+        FillSpan(t.pixels, t.w * t.h, clear);
+    else
+        for (int y = 0; y < t.h; ++y)
+            FillSpan(t.pixels + static_cast<ptrdiff_t>(y) * t.pitch, t.w, clear);
     const SDL_Vertex* vertices = frame.Vertices().data();
     for (const auto& batch : frame.Batches()) {
         Source source{};
@@ -345,8 +472,16 @@ bool SoftwareRasterizer::Draw(const DrawList& frame, SDL_Surface& target) {
         const Source* tex = batch.texture ? &source : nullptr;
         const int end =
             std::min(batch.firstIndex + batch.indexCount, static_cast<int>(frame.Vertices().size()));
-        for (int i = batch.firstIndex; i + 3 <= end; i += 3)
-            PaintTriangle(t, vertices + i, tex);
+        for (int i = batch.firstIndex; i + 3 <= end;) {
+            const SDL_Vertex* tri = vertices + i;
+            if (i + 6 <= end && FormsQuad(tri, tex)) {
+                PaintShape(t, Shape{{tri, tri + 1, tri + 2, tri + 5}, 4}, tex);
+                i += 6;
+            } else {
+                PaintShape(t, Shape{{tri, tri + 1, tri + 2, nullptr}, 3}, tex);
+                i += 3;
+            }
+        }
     }
 
     if (locked) SDL_UnlockSurface(&target);
@@ -366,19 +501,29 @@ void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, 
         // src·a + 128 is the same for every pixel; only dst·(255−a) is left per pixel.
         const __m128i base = _mm_add_epi16(_mm_mullo_epi16(src, a), w.c128);
         const __m128i ia = _mm_sub_epi16(w.c255, a);
+        // Panels mostly lie over even colour: four pixels equal to the last blended one take its result.
+        __m128i lastDst = _mm_set1_epi32(static_cast<int>(row[0]));
+        __m128i lastOut = _mm_set1_epi32(static_cast<int>(Over(row[0], rgb, alpha)));
         for (; x + 4 <= count; x += 4) {
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, lastDst)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), lastOut);
+                continue;
+            }
             const __m128i lo =
                 Wide::Round255(_mm_add_epi16(base, _mm_mullo_epi16(_mm_unpacklo_epi8(d, w.zero), ia)));
             const __m128i hi =
                 Wide::Round255(_mm_add_epi16(base, _mm_mullo_epi16(_mm_unpackhi_epi8(d, w.zero), ia)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+            const __m128i out = _mm_packus_epi16(lo, hi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+            lastDst = _mm_shuffle_epi32(d, _MM_SHUFFLE(3, 3, 3, 3));
+            lastOut = _mm_shuffle_epi32(out, _MM_SHUFFLE(3, 3, 3, 3));
         }
     }
 #else
     (void)wide;
 #endif
-    // Panels mostly lie over even colour: the last blend is reused while the destination repeats.
+    // The last blend is reused while the destination repeats.
     if (x == count) return;
     uint32_t lastDst = row[x], lastOut = Over(lastDst, rgb, alpha);
     for (; x < count; ++x) {

@@ -22,7 +22,7 @@ namespace engine {
 class SoftwareRasterizer {
 public:
     // Clears `target` to the frame's background and paints every triangle. False (nothing drawn) when the
-    // surface is not SDL_PIXELFORMAT_ARGB8888.
+    // surface is not SDL_PIXELFORMAT_ARGB8888, or is empty or wider or taller than 16384 pixels.
     static bool Draw(const DrawList& frame, SDL_Surface& target);
     // A new ARGB surface of the given size holding `frame`; none when it cannot be made. The caller frees it
     // with SDL_FreeSurface.

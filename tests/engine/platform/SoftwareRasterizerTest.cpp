@@ -157,6 +157,65 @@ TEST(SoftwareRasterizerTest, TrianglesSharingAnEdgePaintEachPixelOnce) {
     EXPECT_EQ(SdlDrawer::PixelAt(*s, 52, 43).r, 0);
 }
 
+// The two halves of a quad are painted as one shape when they line up as (a, b, c), (a, c, d); in any
+// other order, either winding, or when the four corners are not convex they are painted one by one. Every
+// way must cover the same pixels once each: half-transparent white over black shows a double paint as
+// brighter and a gap as black.
+TEST(SoftwareRasterizerTest, QuadsCoverTheSamePixelsHoweverTheirHalvesCome) {
+    const Color half{1.0f, 1.0f, 1.0f, 0.5f};
+    const auto v = [&](float x, float y) { return MakeVertex(x, y, half); };
+    struct Case {
+        const char* name;
+        SDL_FPoint a, b, c, d; // quad corners in order around it
+        bool swapHalves;
+    };
+    const Case cases[] = {
+        {"clockwise square", {4.3f, 3.6f}, {40.7f, 3.6f}, {40.7f, 30.2f}, {4.3f, 30.2f}, false},
+        {"anticlockwise square", {4.3f, 3.6f}, {4.3f, 30.2f}, {40.7f, 30.2f}, {40.7f, 3.6f}, false},
+        {"halves in the other order", {4.3f, 3.6f}, {40.7f, 3.6f}, {40.7f, 30.2f}, {4.3f, 30.2f}, true},
+        {"slanted face", {6.2f, 10.1f}, {38.9f, 2.4f}, {38.9f, 24.8f}, {6.2f, 32.5f}, false},
+        {"arrowhead (not convex)", {5.0f, 20.0f}, {42.0f, 4.0f}, {22.0f, 20.0f}, {42.0f, 36.0f}, false},
+    };
+    for (const Case& k : cases) {
+        DrawList frame;
+        frame.Clear(Color::Black());
+        if (k.swapHalves) {
+            frame.AddTriangle(nullptr, v(k.a.x, k.a.y), v(k.c.x, k.c.y), v(k.d.x, k.d.y));
+            frame.AddTriangle(nullptr, v(k.a.x, k.a.y), v(k.b.x, k.b.y), v(k.c.x, k.c.y));
+        } else {
+            frame.AddTriangle(nullptr, v(k.a.x, k.a.y), v(k.b.x, k.b.y), v(k.c.x, k.c.y));
+            frame.AddTriangle(nullptr, v(k.a.x, k.a.y), v(k.c.x, k.c.y), v(k.d.x, k.d.y));
+        }
+        SurfacePtr s(SoftwareRasterizer::RenderToSurface(frame, 48, 40));
+        ASSERT_TRUE(s);
+        const auto inside = [&](float px, float py) {
+            // Inside both halves' union: on the inner side of the triangles (a, b, c) or (a, c, d).
+            const auto side = [](SDL_FPoint o, SDL_FPoint p, float x, float y) {
+                return (p.x - o.x) * (y - o.y) - (p.y - o.y) * (x - o.x);
+            };
+            const auto inTri = [&](SDL_FPoint p0, SDL_FPoint p1, SDL_FPoint p2) {
+                const float s0 = side(p0, p1, px, py), s1 = side(p1, p2, px, py), s2 = side(p2, p0, px, py);
+                const float m = 0.75f * 40.0f; // keep clear of the edges by most of a pixel
+                return (s0 > m && s1 > m && s2 > m) || (s0 < -m && s1 < -m && s2 < -m);
+            };
+            return inTri(k.a, k.b, k.c) || inTri(k.a, k.c, k.d);
+        };
+        int checked = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                const SDL_Color got = SdlDrawer::PixelAt(*s, x, y);
+                if (inside(px, py)) {
+                    ++checked;
+                    ASSERT_NEAR(got.r, 128, 1) << k.name << " at " << x << "," << y;
+                } else {
+                    ASSERT_TRUE(got.r == 0 || std::abs(got.r - 128) <= 1) << k.name << " at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(checked, 100) << k.name;
+    }
+}
+
 TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
     DrawList frame;
     frame.Clear(Color::Black());
