@@ -7,6 +7,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2, chosen when the program runs.
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define VANTOR_AVX2_SPANS 1
+#include <immintrin.h>
+#else
+#define VANTOR_AVX2_SPANS 0
+#endif
 
 namespace engine {
 namespace {
@@ -94,6 +101,86 @@ struct Wide {
         return _mm_packus_epi16(lo, hi);
     }
 };
+#endif
+
+#if VANTOR_AVX2_SPANS
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The AVX2 twins of the four-pixel loops below: the same lanes and the same rounding, twice as wide. Each
+// blends whole groups of eight from the start of the span and returns how many pixels it did.
+__attribute__((target("avx2"))) inline __m256i Round255x8(__m256i t) {
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int BlendColorEights(uint32_t* row, int count, uint32_t rgb, uint32_t alpha,
+                                                     uint32_t firstOut) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a = _mm256_set1_epi16(static_cast<short>(alpha));
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(rgb | 0xFF000000u)), zero);
+    const __m256i base = _mm256_add_epi16(_mm256_mullo_epi16(src, a), _mm256_set1_epi16(128));
+    const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    const __m256i lastLane = _mm256_set1_epi32(7);
+    __m256i lastDst = _mm256_set1_epi32(static_cast<int>(row[0]));
+    __m256i lastOut = _mm256_set1_epi32(static_cast<int>(firstOut));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(d, lastDst)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), lastOut);
+            continue;
+        }
+        const __m256i lo =
+            Round255x8(_mm256_add_epi16(base, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), ia)));
+        const __m256i hi =
+            Round255x8(_mm256_add_epi16(base, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), ia)));
+        const __m256i out = _mm256_packus_epi16(lo, hi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), out);
+        lastDst = _mm256_permutevar8x32_epi32(d, lastLane);
+        lastOut = _mm256_permutevar8x32_epi32(out, lastLane);
+    }
+    return x;
+}
+
+// Four texels (16-bit lanes) modulated by the tint and blended over four destination pixels.
+__attribute__((target("avx2"))) inline __m256i BlendTexels16(__m256i texels, __m256i dst, __m256i tint) {
+    const __m256i c128 = _mm256_set1_epi16(128), c255 = _mm256_set1_epi16(255), c257 = _mm256_set1_epi16(257);
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i rgbLanes = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i m = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(texels, tint), c128), c257);
+    const __m256i ma =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i src = _mm256_or_si256(_mm256_and_si256(m, rgbLanes), alpha255);
+    const __m256i t =
+        _mm256_add_epi16(_mm256_mullo_epi16(src, ma), _mm256_mullo_epi16(dst, _mm256_sub_epi16(c255, ma)));
+    return Round255x8(_mm256_add_epi16(t, c128));
+}
+
+__attribute__((target("avx2"))) int BlendTexelEights(uint32_t* row, const uint32_t* texels, int count,
+                                                     SDL_Color tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mod = _mm256_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b,
+                                         tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
+        const __m256i alpha = _mm256_and_si256(s, alphaBits);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBits)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        const __m256i lo = BlendTexels16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+        const __m256i hi = BlendTexels16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
+    }
+    return x;
+}
 #endif
 
 // The first pixel column (or row) whose centre is at or past `edge`, within 0..limit: ceil(edge - 0.5) in
@@ -488,13 +575,17 @@ bool SoftwareRasterizer::Draw(const DrawList& frame, SDL_Surface& target) {
     return true;
 }
 
-void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, uint32_t alpha, bool wide) {
+void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, uint32_t alpha, Lanes lanes) {
     if (count <= 0 || alpha == 0) return;
     rgb &= 0xFFFFFFu;
     alpha = std::min<uint32_t>(alpha, 255);
     int x = 0;
+#if VANTOR_AVX2_SPANS
+    if (lanes == Lanes::Widest && count >= 8 && HasAvx2())
+        x = BlendColorEights(row, count, rgb, alpha, Over(row[0], rgb, alpha));
+#endif
 #if defined(__SSE2__)
-    if (wide && count >= 4) {
+    if (lanes != Lanes::One && count - x >= 4) {
         const Wide w;
         const __m128i a = _mm_set1_epi16(static_cast<short>(alpha));
         const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb | 0xFF000000u)), w.zero);
@@ -502,8 +593,8 @@ void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, 
         const __m128i base = _mm_add_epi16(_mm_mullo_epi16(src, a), w.c128);
         const __m128i ia = _mm_sub_epi16(w.c255, a);
         // Panels mostly lie over even colour: four pixels equal to the last blended one take its result.
-        __m128i lastDst = _mm_set1_epi32(static_cast<int>(row[0]));
-        __m128i lastOut = _mm_set1_epi32(static_cast<int>(Over(row[0], rgb, alpha)));
+        __m128i lastDst = _mm_set1_epi32(static_cast<int>(row[x]));
+        __m128i lastOut = _mm_set1_epi32(static_cast<int>(Over(row[x], rgb, alpha)));
         for (; x + 4 <= count; x += 4) {
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, lastDst)) == 0xFFFF) {
@@ -521,7 +612,7 @@ void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, 
         }
     }
 #else
-    (void)wide;
+    (void)lanes;
 #endif
     // The last blend is reused while the destination repeats.
     if (x == count) return;
@@ -536,10 +627,13 @@ void SoftwareRasterizer::BlendColorSpan(uint32_t* row, int count, uint32_t rgb, 
 }
 
 void SoftwareRasterizer::BlendTexelSpan(uint32_t* row, const uint32_t* texels, int count, SDL_Color tint,
-                                        bool wide) {
+                                        Lanes lanes) {
     int x = 0;
+#if VANTOR_AVX2_SPANS
+    if (lanes == Lanes::Widest && count >= 8 && HasAvx2()) x = BlendTexelEights(row, texels, count, tint);
+#endif
 #if defined(__SSE2__)
-    if (wide && count >= 4) {
+    if (lanes != Lanes::One && count - x >= 4) {
         const Wide w;
         const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
         const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
@@ -558,7 +652,7 @@ void SoftwareRasterizer::BlendTexelSpan(uint32_t* row, const uint32_t* texels, i
         }
     }
 #else
-    (void)wide;
+    (void)lanes;
 #endif
     for (; x < count; ++x)
         row[x] = BlendTexel(row[x], texels[x], tint);

@@ -8,8 +8,8 @@
 // Coverage: a pixel belongs to a triangle when its centre lies inside, with left and top edges inclusive,
 // so triangles sharing an edge neither leave a gap nor paint a pixel twice.
 //
-// Blended spans go through the two span functions below, four pixels at a time with SSE2 where the target
-// has it; both paths give the same bytes.
+// Blended spans go through the two span functions below, eight pixels at a time with AVX2 or four with SSE2
+// where the processor has them; every path gives the same bytes.
 
 #include "engine/render/DrawList.h"
 
@@ -28,12 +28,16 @@ public:
     // with SDL_FreeSurface.
     static SDL_Surface* RenderToSurface(const DrawList& frame, int width, int height);
 
+    // How many pixels the span functions blend at a time; every width gives the same bytes (tests hold the
+    // wide paths to the one-pixel one). Widest is eight where the processor has AVX2, else four.
+    enum class Lanes { One, Four, Widest };
+
     // Blends `count` pixels of `row` with one colour (0x..RRGGBB, top byte ignored) at opacity `alpha`.
-    // `wide` false forces the one-pixel-at-a-time path (tests hold the wide one to it).
-    static void BlendColorSpan(uint32_t* row, int count, uint32_t rgb, uint32_t alpha, bool wide = true);
+    static void BlendColorSpan(uint32_t* row, int count, uint32_t rgb, uint32_t alpha,
+                               Lanes lanes = Lanes::Widest);
     // Blends `count` ARGB texels, each modulated by `tint` (as SDL's geometry colour does), over `row`.
     static void BlendTexelSpan(uint32_t* row, const uint32_t* texels, int count, SDL_Color tint,
-                               bool wide = true);
+                               Lanes lanes = Lanes::Widest);
 };
 
 } // namespace engine

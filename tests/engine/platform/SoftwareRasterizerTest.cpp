@@ -209,7 +209,8 @@ TEST(SoftwareRasterizerTest, QuadsCoverTheSamePixelsHoweverTheirHalvesCome) {
                     ++checked;
                     ASSERT_NEAR(got.r, 128, 1) << k.name << " at " << x << "," << y;
                 } else {
-                    ASSERT_TRUE(got.r == 0 || std::abs(got.r - 128) <= 1) << k.name << " at " << x << "," << y;
+                    ASSERT_TRUE(got.r == 0 || std::abs(got.r - 128) <= 1)
+                        << k.name << " at " << x << "," << y;
                 }
             }
         EXPECT_GT(checked, 100) << k.name;
@@ -237,12 +238,13 @@ TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
     EXPECT_FALSE(SoftwareRasterizer::Draw(frame, *other));
 }
 
-// The wide (four pixels at a time) span paths against the one-pixel ones, byte for byte: every width up to a
-// few registers, starts off the 16-byte grid, and opacities of 0, 255 and between, so the unrolled part, the
-// tail and the exact ends of the rounding are all crossed (runs of five texels of one opacity give groups of
-// four all clear or all opaque, which the wide path skips or copies). Pixels either side of the span stay
-// untouched.
+// The wide (four and, where the processor has AVX2, eight pixels at a time) span paths against the one-pixel
+// ones, byte for byte: every width up to a few registers, starts off the 16-byte grid, and opacities of 0,
+// 255 and between, so the unrolled parts, the tails and the exact ends of the rounding are all crossed (runs
+// of five texels of one opacity give groups all clear or all opaque, which the wide paths skip or copy).
+// Pixels either side of the span stay untouched.
 TEST(SoftwareRasterizerTest, WideSpansGiveTheSameBytesAsSinglePixels) {
+    using Lanes = SoftwareRasterizer::Lanes;
     uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -250,35 +252,38 @@ TEST(SoftwareRasterizerTest, WideSpansGiveTheSameBytesAsSinglePixels) {
     };
     const uint8_t alphas[] = {0, 1, 128, 200, 254, 255};
     std::vector<uint32_t> dst(64), texels(64);
-    for (uint32_t& d : dst)
-        d = next();
+    for (size_t i = 0; i < dst.size(); ++i)
+        dst[i] = i % 11 < 6 ? 0xFF202840u : next(); // runs of one colour, as panels over a clear background
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = (next() & 0xFFFFFFu) | static_cast<uint32_t>(alphas[(i / 5) % 6]) << 24;
     const SDL_Color tints[] = {
         {255, 255, 255, 255}, {255, 255, 255, 128}, {200, 30, 90, 255}, {17, 250, 3, 77}, {0, 0, 0, 0}};
-    for (int start = 0; start < 4; ++start)
-        for (int count = 0; count <= 37; ++count) {
-            for (const SDL_Color& tint : tints) {
-                std::vector<uint32_t> wide = dst, narrow = dst;
-                SoftwareRasterizer::BlendTexelSpan(wide.data() + 1 + start, texels.data() + start, count,
-                                                   tint);
-                SoftwareRasterizer::BlendTexelSpan(narrow.data() + 1 + start, texels.data() + start, count,
-                                                   tint, false);
-                ASSERT_EQ(wide, narrow) << "texels, start " << start << ", count " << count;
-            }
-            for (const uint8_t a : alphas) {
-                std::vector<uint32_t> wide = dst, narrow = dst;
-                SoftwareRasterizer::BlendColorSpan(wide.data() + 1 + start, count, 0x3A9FE1u, a);
-                SoftwareRasterizer::BlendColorSpan(narrow.data() + 1 + start, count, 0x3A9FE1u, a, false);
-                ASSERT_EQ(wide, narrow)
-                    << "colour, start " << start << ", count " << count << ", alpha " << +a;
-                for (size_t i = 0; i < dst.size(); ++i) {
-                    if (i < static_cast<size_t>(1 + start) || i >= static_cast<size_t>(1 + start + count)) {
-                        ASSERT_EQ(wide[i], dst[i]) << "outside the span at " << i;
+    for (const Lanes lanes : {Lanes::Four, Lanes::Widest})
+        for (int start = 0; start < 4; ++start)
+            for (int count = 0; count <= 45; ++count) {
+                for (const SDL_Color& tint : tints) {
+                    std::vector<uint32_t> wide = dst, narrow = dst;
+                    SoftwareRasterizer::BlendTexelSpan(wide.data() + 1 + start, texels.data() + start, count,
+                                                       tint, lanes);
+                    SoftwareRasterizer::BlendTexelSpan(narrow.data() + 1 + start, texels.data() + start,
+                                                       count, tint, Lanes::One);
+                    ASSERT_EQ(wide, narrow) << "texels, start " << start << ", count " << count;
+                }
+                for (const uint8_t a : alphas) {
+                    std::vector<uint32_t> wide = dst, narrow = dst;
+                    SoftwareRasterizer::BlendColorSpan(wide.data() + 1 + start, count, 0x3A9FE1u, a, lanes);
+                    SoftwareRasterizer::BlendColorSpan(narrow.data() + 1 + start, count, 0x3A9FE1u, a,
+                                                       Lanes::One);
+                    ASSERT_EQ(wide, narrow)
+                        << "colour, start " << start << ", count " << count << ", alpha " << +a;
+                    for (size_t i = 0; i < dst.size(); ++i) {
+                        if (i < static_cast<size_t>(1 + start) ||
+                            i >= static_cast<size_t>(1 + start + count)) {
+                            ASSERT_EQ(wide[i], dst[i]) << "outside the span at " << i;
+                        }
                     }
                 }
             }
-        }
     // And the blend itself: half red over opaque blue, rounded as SDL does.
     uint32_t px[5] = {0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu};
     SoftwareRasterizer::BlendColorSpan(px, 5, 0xFF0000u, 128);
