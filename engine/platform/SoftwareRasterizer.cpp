@@ -379,14 +379,25 @@ void PaintTextured(const Target& t, const Shape& shape, const Source& tex, const
         const uint32_t* texRow = texels + (std::clamp<int64_t>(v, 0, maxV) >> 16) * pitch;
         int x = x0;
         if (inside && std::abs(du) <= kStretched) {
-            // Texels stretched over runs of pixels (a sliced panel's middle): each run is one colour.
+            // Texels stretched over runs of pixels (a sliced panel's middle): each run is one colour, and
+            // neighbouring texels of the same colour make one run.
+            const int64_t lastTexel = uLast >> 16;
             while (x < x1) {
                 const int64_t texel = u >> 16;
+                const uint32_t value = texRow[texel];
+                int64_t end = texel;
                 int run = x1 - x;
-                if (du > 0)
-                    run = static_cast<int>(std::min<int64_t>(run, (((texel + 1) << 16) - u + du - 1) / du));
-                if (du < 0) run = static_cast<int>(std::min<int64_t>(run, (u - (texel << 16)) / -du + 1));
-                BlendRun(row + x, run, texRow[texel], c);
+                if (du > 0) {
+                    while (end < lastTexel && texRow[end + 1] == value)
+                        ++end;
+                    run = static_cast<int>(std::min<int64_t>(run, (((end + 1) << 16) - u + du - 1) / du));
+                }
+                if (du < 0) {
+                    while (end > lastTexel && texRow[end - 1] == value)
+                        --end;
+                    run = static_cast<int>(std::min<int64_t>(run, (u - (end << 16)) / -du + 1));
+                }
+                BlendRun(row + x, run, value, c);
                 x += run;
                 u += du * run;
             }

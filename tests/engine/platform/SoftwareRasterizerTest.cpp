@@ -217,6 +217,38 @@ TEST(SoftwareRasterizerTest, QuadsCoverTheSamePixelsHoweverTheirHalvesCome) {
     }
 }
 
+// A texture stretched ten times across a quad, forwards and mirrored: each block of ten pixels shows its own
+// texel, also where neighbouring texels of one colour are painted as a single run.
+TEST(SoftwareRasterizerTest, StretchedTexelsLandWhereTheyBelong) {
+    const SDL_Color texels[6] = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 255, 0, 255},
+                                 {0, 255, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}};
+    auto texture = engine::Texture::Create(6, 1);
+    ASSERT_TRUE(texture);
+    for (int i = 0; i < 6; ++i)
+        texture->SetPixel(i, 0, texels[i].r, texels[i].g, texels[i].b, texels[i].a);
+    for (const bool mirrored : {false, true}) {
+        DrawList frame;
+        frame.Clear(Color::Black());
+        const Color white = Color::White();
+        const float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f;
+        const SDL_Vertex bl = MakeVertex(0, 10, white, u0, 1), tl = MakeVertex(0, 0, white, u0, 0),
+                         tr = MakeVertex(60, 0, white, u1, 0), br = MakeVertex(60, 10, white, u1, 1);
+        frame.AddTriangle(texture, bl, tl, tr);
+        frame.AddTriangle(texture, bl, tr, br);
+        SurfacePtr s(SoftwareRasterizer::RenderToSurface(frame, 60, 10));
+        ASSERT_TRUE(s);
+        for (int block = 0; block < 6; ++block) {
+            const SDL_Color& want = texels[mirrored ? 5 - block : block];
+            for (const int x : {block * 10 + 1, block * 10 + 5, block * 10 + 8}) {
+                const SDL_Color got = SdlDrawer::PixelAt(*s, x, 5);
+                EXPECT_NEAR(got.r, want.r * want.a / 255, 1) << (mirrored ? "mirrored " : "") << x;
+                EXPECT_NEAR(got.g, want.g * want.a / 255, 1) << (mirrored ? "mirrored " : "") << x;
+                EXPECT_NEAR(got.b, want.b * want.a / 255, 1) << (mirrored ? "mirrored " : "") << x;
+            }
+        }
+    }
+}
+
 TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
     DrawList frame;
     frame.Clear(Color::Black());
