@@ -6,7 +6,9 @@
 // where SDL's software renderer would walk every triangle's whole bounding box.
 //
 // Coverage: a pixel belongs to a triangle when its centre lies inside, with left and top edges inclusive,
-// so triangles sharing an edge neither leave a gap nor paint a pixel twice.
+// so triangles sharing an edge neither leave a gap nor paint a pixel twice. Two consecutive triangles laid
+// out as the halves of a convex quad, (a, b, c) then (a, c, d), with one colour and one texture mapping
+// (every UI image and glyph, a prism's side face) are walked as one shape: the same pixels, half the rows.
 //
 // Blended spans go through the two span functions below, eight pixels at a time with AVX2 or four with SSE2
 // where the processor has them; every path gives the same bytes.
