@@ -21,6 +21,16 @@ void Mesh::AddTriangle(int a, int b, int c, int submesh, const glm::vec3& inside
     submeshCount = std::max(submeshCount, submesh + 1);
 }
 
+void Mesh::AddFan(std::initializer_list<int> corners, int submesh, const glm::vec3& inside) {
+    std::vector<int> c(corners);
+    if (c.size() < 3) return;
+    const glm::vec3 &p0 = vertices[c[0]], &p1 = vertices[c[1]], &p2 = vertices[c[2]];
+    if (glm::dot(glm::cross(p1 - p0, p2 - p0), (p0 + p1 + p2) / 3.0f - inside) < 0.0f)
+        std::reverse(c.begin() + 1, c.end()); // turn the other way round, keeping the fan's centre
+    for (size_t i = 1; i + 1 < c.size(); ++i)
+        AddTriangle(c[0], c[i], c[i + 1], submesh, inside);
+}
+
 glm::vec3 Mesh::BoundsMin() const {
     glm::vec3 m(0.0f);
     if (vertices.empty()) return m;
@@ -54,13 +64,12 @@ std::shared_ptr<Mesh> Prism(float radius, float bottom, float top) {
     }
     m->vertices.emplace_back(0.0f, top, 0.0f);    // 12: top centre
     m->vertices.emplace_back(0.0f, bottom, 0.0f); // 13: bottom centre
+    m->AddFan({12, 0, 1, 2, 3, 4, 5, 0}, 0, centre);
     for (int i = 0; i < 6; ++i) {
         const int j = (i + 1) % 6;
-        m->AddTriangle(12, i, j, 0, centre);
-        m->AddTriangle(i, j, 6 + j, 1, centre);
-        m->AddTriangle(i, 6 + j, 6 + i, 1, centre);
-        m->AddTriangle(13, 6 + i, 6 + j, 2, centre);
+        m->AddFan({i, j, 6 + j, 6 + i}, 1, centre);
     }
+    m->AddFan({13, 6, 7, 8, 9, 10, 11, 6}, 2, centre);
     m->capCorners = 6;
     return m;
 }
@@ -82,10 +91,8 @@ std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
         m->vertices.emplace_back((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
     const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                              {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-    for (const auto& f : faces) {
-        m->AddTriangle(f[0], f[1], f[2], 0, glm::vec3(0.0f));
-        m->AddTriangle(f[0], f[2], f[3], 0, glm::vec3(0.0f));
-    }
+    for (const auto& f : faces)
+        m->AddFan({f[0], f[1], f[2], f[3]}, 0, glm::vec3(0.0f));
     return m;
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct Mesh {
 
     // Adds a triangle whose normal points away from `inside` (all the shapes here are convex).
     void AddTriangle(int a, int b, int c, int submesh, const glm::vec3& inside);
+    // Adds the convex fan (c0, c1, c2), (c0, c2, c3), ... with normals pointing away from `inside`. Each
+    // triangle after the first starts with the fan's centre and the previous one's last corner: the layout
+    // the renderer keeps together as one face and the rasteriser paints two at a time as one quad.
+    void AddFan(std::initializer_list<int> corners, int submesh, const glm::vec3& inside);
     glm::vec3 BoundsMin() const;
     glm::vec3 BoundsMax() const;
 
