@@ -62,8 +62,19 @@ const Shading& ShadingFor(uint64_t pass, const std::shared_ptr<const Mesh>& mesh
             SameBits(s.turn[1], toCamera[1]) && SameBits(s.turn[2], toCamera[2]) && SameBits(s.forward, forward) &&
             SameBits(s.toLight, toLight) && s.ambient == ambient && s.intensity == intensity)
             return s;
-    Shading& s = g_shadings[g_nextShading];
-    g_nextShading = (g_nextShading + 1) % kShadings;
+    // A slot left from an earlier pass if there is one, so steady frames reuse the same slots (and their
+    // storage); else the slots in turn.
+    Shading* target = nullptr;
+    for (Shading& s : g_shadings)
+        if (s.pass != pass) {
+            target = &s;
+            break;
+        }
+    if (!target) {
+        target = &g_shadings[g_nextShading];
+        g_nextShading = (g_nextShading + 1) % kShadings;
+    }
+    Shading& s = *target;
     s.pass = pass;
     s.mesh = mesh;
     s.linear = linear;
@@ -74,6 +85,7 @@ const Shading& ShadingFor(uint64_t pass, const std::shared_ptr<const Mesh>& mesh
     s.ambient = ambient;
     s.intensity = intensity;
     s.faces.clear();
+    s.faces.reserve(mesh->triangles.size());
     const int slots = std::clamp(mesh->submeshCount, 1, kSlots);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     for (const auto& t : mesh->triangles) {
@@ -88,6 +100,8 @@ const Shading& ShadingFor(uint64_t pass, const std::shared_ptr<const Mesh>& mesh
     }
     s.xy.clear();
     s.z.clear();
+    s.xy.reserve(mesh->vertices.size());
+    s.z.reserve(mesh->vertices.size());
     for (const glm::vec3& p : mesh->vertices) {
         s.xy.push_back(s.turn[0] * p.x + s.turn[1] * p.y);
         s.z.push_back(s.turn[2] * p.z);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -28,11 +30,22 @@ struct Pass {
     std::function<void(DrawList&)> fn;
 };
 
+// A prism mesh under one turn (the first three columns of a model matrix): for its cap corners, then the
+// centres of its top and bottom caps, the products glm forms in model * (v, 1) before the translation is
+// added. Prisms that share a mesh and a turn (the tiles of a board) share these, and placing a corner is then
+// two additions with the same roundings as the full product.
+struct Turned {
+    const Mesh* mesh = nullptr;
+    glm::vec4 turn[3]{};
+    std::vector<glm::vec4> xy; // turn[0] * x + turn[1] * y
+    std::vector<glm::vec4> z;  // turn[2] * z
+};
+
 // A solid prism placed in the world, for finding prisms stacked flush on one another.
 struct Prism {
     MeshRenderer* renderer;
-    const Mesh* mesh;
-    glm::mat4 model;
+    const Turned* turned;
+    glm::vec4 move; // the translation of the model matrix
     glm::vec3 foot; // the centre of the bottom cap
     glm::vec3 top;  // the centre of the top cap
 };
@@ -41,6 +54,8 @@ struct State {
     DrawList frame;
     // Scratch for MarkCoveredCaps, kept from frame to frame.
     std::vector<Prism> prisms;
+    std::deque<Turned> turned; // the first `turnedUsed` are this frame's (a deque: prisms point into it)
+    size_t turnedUsed = 0;
     std::vector<int32_t> buckets; // of the grid of feet: the first prism in each (-1: none)
     std::vector<int32_t> next;    // per prism: the next one in its bucket
     std::vector<uint32_t> rank;   // per prism: its place in the order of feet along x
@@ -74,20 +89,10 @@ glm::vec3 RingCentre(const Mesh& mesh, int first) {
     return sum / static_cast<float>(mesh.capCorners);
 }
 
-// m * (p, 1) as glm works it out (the same roundings), for x, y and z only.
-glm::vec3 Place(const glm::mat4& m, const glm::vec3& p) {
-#if defined(__SSE2__)
-    const __m128 xy = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&m[0][0]), _mm_set1_ps(p.x)),
-                                 _mm_mul_ps(_mm_loadu_ps(&m[1][0]), _mm_set1_ps(p.y)));
-    const __m128 zw = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&m[2][0]), _mm_set1_ps(p.z)), _mm_loadu_ps(&m[3][0]));
-    alignas(16) float r[4];
-    _mm_store_ps(r, _mm_add_ps(xy, zw));
-    return {r[0], r[1], r[2]};
-#else
-    return {(m[0][0] * p.x + m[1][0] * p.y) + (m[2][0] * p.z + m[3][0]),
-            (m[0][1] * p.x + m[1][1] * p.y) + (m[2][1] * p.z + m[3][1]),
-            (m[0][2] * p.x + m[1][2] * p.y) + (m[2][2] * p.z + m[3][2])};
-#endif
+// Corner k of a prism (see Turned) in the world: (xy + (z + move)), as glm adds up model * (v, 1).
+glm::vec3 Corner(const Prism& p, size_t k) {
+    const glm::vec4 v = p.turned->xy[k] + (p.turned->z[k] + p.move);
+    return {v.x, v.y, v.z};
 }
 
 bool Finite(const glm::vec3& v) {
@@ -102,37 +107,52 @@ bool Flush(const glm::vec3& a, const glm::vec3& b) {
 // `upper` stands flush on `lower`: the lower's top ring and the upper's bottom ring are the same points in
 // the world, corner by corner (same footprint, same turn), so both caps are inside the pair.
 bool StandsOn(const Prism& upper, const Prism& lower) {
-    const Mesh& top = *upper.mesh;
-    const Mesh& bottom = *lower.mesh;
-    if (top.capCorners != bottom.capCorners) return false;
-    const int n = top.capCorners;
+    const size_t n = static_cast<size_t>(upper.turned->mesh->capCorners);
+    if (static_cast<size_t>(lower.turned->mesh->capCorners) != n) return false;
 #if defined(__SSE2__)
-    // Place and Flush four lanes at a time, with the same roundings.
-    const glm::mat4& u = upper.model;
-    const glm::mat4& l = lower.model;
-    const __m128 u0 = _mm_loadu_ps(&u[0][0]), u1 = _mm_loadu_ps(&u[1][0]), u2 = _mm_loadu_ps(&u[2][0]),
-                 u3 = _mm_loadu_ps(&u[3][0]);
-    const __m128 l0 = _mm_loadu_ps(&l[0][0]), l1 = _mm_loadu_ps(&l[1][0]), l2 = _mm_loadu_ps(&l[2][0]),
-                 l3 = _mm_loadu_ps(&l[3][0]);
+    const glm::vec4* uxy = upper.turned->xy.data() + n;
+    const glm::vec4* uz = upper.turned->z.data() + n;
+    const glm::vec4* lxy = lower.turned->xy.data();
+    const glm::vec4* lz = lower.turned->z.data();
+    const __m128 um = _mm_loadu_ps(&upper.move[0]), lm = _mm_loadu_ps(&lower.move[0]);
     const __m128 noSign = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)), flush = _mm_set1_ps(kFlush);
-    for (int i = 0; i < n; ++i) {
-        const glm::vec3& p = top.vertices[static_cast<size_t>(n + i)];
-        const glm::vec3& q = bottom.vertices[static_cast<size_t>(i)];
-        const __m128 a = _mm_add_ps(_mm_add_ps(_mm_mul_ps(u0, _mm_set1_ps(p.x)), _mm_mul_ps(u1, _mm_set1_ps(p.y))),
-                                    _mm_add_ps(_mm_mul_ps(u2, _mm_set1_ps(p.z)), u3));
-        const __m128 b = _mm_add_ps(_mm_add_ps(_mm_mul_ps(l0, _mm_set1_ps(q.x)), _mm_mul_ps(l1, _mm_set1_ps(q.y))),
-                                    _mm_add_ps(_mm_mul_ps(l2, _mm_set1_ps(q.z)), l3));
+    for (size_t i = 0; i < n; ++i) {
+        const __m128 a = _mm_add_ps(_mm_loadu_ps(&uxy[i][0]), _mm_add_ps(_mm_loadu_ps(&uz[i][0]), um));
+        const __m128 b = _mm_add_ps(_mm_loadu_ps(&lxy[i][0]), _mm_add_ps(_mm_loadu_ps(&lz[i][0]), lm));
         const __m128 apart = _mm_cmpgt_ps(_mm_and_ps(_mm_sub_ps(a, b), noSign), flush);
         if (_mm_movemask_ps(apart) & 7) return false;
     }
 #else
-    for (int i = 0; i < n; ++i) {
-        const glm::vec3 a = Place(upper.model, top.vertices[static_cast<size_t>(n + i)]);
-        const glm::vec3 b = Place(lower.model, bottom.vertices[static_cast<size_t>(i)]);
-        if (!Flush(a, b)) return false;
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (!Flush(Corner(upper, n + i), Corner(lower, i))) return false;
 #endif
     return true;
+}
+
+// The turned corners of `mesh` under `model` (one of the last few made this frame when they match).
+const Turned* TurnedFor(State& s, const Mesh* mesh, const glm::mat4& model) {
+    const auto same = [&](const Turned& t) {
+        return t.mesh == mesh && std::memcmp(t.turn, &model[0][0], sizeof(t.turn)) == 0;
+    };
+    for (size_t back = 1; back <= 4 && back <= s.turnedUsed; ++back)
+        if (same(s.turned[s.turnedUsed - back])) return &s.turned[s.turnedUsed - back];
+    if (s.turnedUsed == s.turned.size()) s.turned.emplace_back();
+    Turned& t = s.turned[s.turnedUsed++];
+    t.mesh = mesh;
+    for (int i = 0; i < 3; ++i)
+        t.turn[i] = model[i];
+    t.xy.clear();
+    t.z.clear();
+    const size_t n = static_cast<size_t>(mesh->capCorners);
+    auto add = [&](const glm::vec3& p) {
+        t.xy.push_back(t.turn[0] * p.x + t.turn[1] * p.y);
+        t.z.push_back(t.turn[2] * p.z);
+    };
+    for (size_t i = 0; i < 2 * n; ++i)
+        add(mesh->vertices[i]);
+    add(RingCentre(*mesh, 0));
+    add(RingCentre(*mesh, mesh->capCorners));
+    return &t;
 }
 
 // The feet are filed in a grid of cells much wider than kFlush, so the prisms that could stand on a top are
@@ -168,10 +188,8 @@ void RankAlongX(State& s) {
 // Lists the active renderers in s.active on the way.
 void MarkCoveredCaps(State& s) {
     s.prisms.clear();
+    s.turnedUsed = 0;
     s.active.clear();
-    // The centres of the caps of the mesh last seen, in mesh space (the renderers of a board share a few).
-    const Mesh* ringsOf = nullptr;
-    glm::vec3 topRing(0.0f), bottomRing(0.0f);
     for (Renderer* r : s.renderers) {
         const bool active = r->IsActiveAndEnabled();
         if (active) s.active.push_back(r);
@@ -182,16 +200,14 @@ void MarkCoveredCaps(State& s) {
         if (!s.hideCoveredCaps || !mesh || mesh->capCorners < 3 || mesh->doubleSided ||
             mesh->vertices.size() < static_cast<size_t>(2 * mesh->capCorners) || !active || !m->IsSolid())
             continue;
-        if (mesh != ringsOf) {
-            ringsOf = mesh;
-            topRing = RingCentre(*mesh, 0);
-            bottomRing = RingCentre(*mesh, mesh->capCorners);
-        }
         const glm::mat4 model = m->GetTransform().LocalToWorldMatrix();
-        const glm::vec3 foot = Place(model, bottomRing);
+        Prism p{m, TurnedFor(s, mesh, model), model[3], glm::vec3(0.0f), glm::vec3(0.0f)};
+        const size_t corners = static_cast<size_t>(2 * mesh->capCorners);
+        p.top = Corner(p, corners);
+        p.foot = Corner(p, corners + 1);
         // A prism placed nowhere (not a number, or at infinity) stands on nothing.
-        if (!Finite(foot)) continue;
-        s.prisms.push_back(Prism{m, mesh, model, foot, Place(model, topRing)});
+        if (!Finite(p.foot)) continue;
+        s.prisms.push_back(p);
     }
     const size_t n = s.prisms.size();
     if (n < 2) return;
