@@ -86,9 +86,9 @@ private:
     glm::vec3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
-    // The world matrix as last worked out. Each one worked out gets a new stamp (0: none yet, or stale); a child
-    // remembers its parent's stamp and parent link, so a move of any ancestor, or a reparent (the World sets
-    // parent links directly), is seen on the next call without walking down the tree.
+    // The world matrix as last worked out. Each one worked out gets a new stamp (0: none yet, or stale); a
+    // child remembers its parent's stamp and parent link, so a move of any ancestor, or a reparent (the World
+    // sets parent links directly), is seen on the next call without walking down the tree.
     mutable glm::mat4 m_world{1.0f};
     mutable const Transform* m_worldParent = nullptr;
     mutable uint64_t m_worldStamp = 0;

@@ -19,8 +19,7 @@ namespace {
 // Material slots whose colour a renderer looks up once per frame (a prism has three).
 constexpr int kSlots = 4;
 
-template <typename T>
-bool SameBits(const T& a, const T& b) {
+template <typename T> bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -43,9 +42,9 @@ struct Shading {
     glm::vec4 turn[3]{};              // the first three columns of toCamera
     glm::vec3 forward{0.0f}, toLight{0.0f};
     float ambient = 0.0f, intensity = 0.0f;
-    std::vector<Face> faces;    // in the mesh's order
-    std::vector<glm::vec4> xy;  // per vertex: turn[0] * x + turn[1] * y
-    std::vector<glm::vec4> z;   // per vertex: turn[2] * z
+    std::vector<Face> faces;   // in the mesh's order
+    std::vector<glm::vec4> xy; // per vertex: turn[0] * x + turn[1] * y
+    std::vector<glm::vec4> z;  // per vertex: turn[2] * z
 };
 
 constexpr size_t kShadings = 4;
@@ -58,8 +57,9 @@ const Shading& ShadingFor(uint64_t pass, const std::shared_ptr<const Mesh>& mesh
     const glm::vec3 toLight = -RenderSystem::LightDirection();
     const float ambient = RenderSystem::Ambient(), intensity = RenderSystem::LightIntensity();
     for (const Shading& s : g_shadings)
-        if (s.pass == pass && s.mesh == mesh && SameBits(s.linear, linear) && SameBits(s.turn[0], toCamera[0]) &&
-            SameBits(s.turn[1], toCamera[1]) && SameBits(s.turn[2], toCamera[2]) && SameBits(s.forward, forward) &&
+        if (s.pass == pass && s.mesh == mesh && SameBits(s.linear, linear) &&
+            SameBits(s.turn[0], toCamera[0]) && SameBits(s.turn[1], toCamera[1]) &&
+            SameBits(s.turn[2], toCamera[2]) && SameBits(s.forward, forward) &&
             SameBits(s.toLight, toLight) && s.ambient == ambient && s.intensity == intensity)
             return s;
     // A slot left from an earlier pass if there is one, so steady frames reuse the same slots (and their

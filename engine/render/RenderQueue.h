@@ -88,7 +88,7 @@ private:
     void Sort();
 
     std::vector<Entry> m_entries;
-    std::vector<Entry> m_scratch;  // the sort's other half
+    std::vector<Entry> m_scratch;   // the sort's other half
     std::vector<uint32_t> m_counts; // the sort's digit counts
     std::vector<Flat> m_flat;
     std::vector<Full> m_full;

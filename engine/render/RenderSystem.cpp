@@ -101,7 +101,8 @@ bool Finite(const glm::vec3& v) {
 
 // Two points count as one: no axis differs by more than kFlush.
 bool Flush(const glm::vec3& a, const glm::vec3& b) {
-    return !(std::abs(a.x - b.x) > kFlush) && !(std::abs(a.y - b.y) > kFlush) && !(std::abs(a.z - b.z) > kFlush);
+    return !(std::abs(a.x - b.x) > kFlush) && !(std::abs(a.y - b.y) > kFlush) &&
+           !(std::abs(a.z - b.z) > kFlush);
 }
 
 // `upper` stands flush on `lower`: the lower's top ring and the upper's bottom ring are the same points in
@@ -166,7 +167,8 @@ int64_t CellOf(float v) {
 }
 
 size_t Bucket(int64_t x, int64_t y, int64_t z, size_t mask) {
-    const uint64_t h = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
+    const uint64_t h = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^
+                       static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
                        static_cast<uint64_t>(z) * 0x165667B19E3779F9ull;
     return static_cast<size_t>(h ^ h >> 29) & mask;
 }
