@@ -62,12 +62,11 @@ void RenderQueue::Sort() {
     if (passes <= 3) { // the common case (one sorting order), counted in one go
         uint32_t* c1 = counts + (passes > 1 ? buckets : 0);
         uint32_t* c2 = counts + (passes > 2 ? 2 * buckets : 0);
-        const int b1 = passes > 1 ? bits : 64 - low, b2 = passes > 2 ? 2 * bits : 64 - low;
         for (const Entry& e : m_entries) {
             const uint64_t k = e.key >> low;
             ++counts[k & mask];
-            if (passes > 1) ++c1[(k >> b1) & mask];
-            if (passes > 2) ++c2[(k >> b2) & mask];
+            if (passes > 1) ++c1[(k >> bits) & mask];
+            if (passes > 2) ++c2[(k >> (2 * bits)) & mask];
         }
     } else {
         for (const Entry& e : m_entries) {

@@ -48,7 +48,7 @@ public:
         m_entries.push_back(Entry{Key(depth, sortingOrder), static_cast<uint32_t>(m_full.size()) | kFull});
         m_full.push_back(Full{texture, {a, b, c}});
     }
-    // An untextured triangle of one colour (texture coordinates 0): a third of the storage of Add.
+    // An untextured triangle of one colour (texture coordinates 0), kept in less than half the room of Add.
     void AddFlat(float depth, int sortingOrder, const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c,
                  const SDL_Color& color) {
         const uint32_t opaque = color.a == 255 ? kOpaque : 0u;
