@@ -15,8 +15,26 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+namespace {
+uint64_t g_lastWorldStamp = 0;
+}
+
+const glm::mat4& Transform::CachedWorld() const {
+    if (m_parent) {
+        const glm::mat4& parent = m_parent->CachedWorld();
+        if (m_worldStamp == 0 || m_worldParent != m_parent || m_worldParentStamp != m_parent->m_worldStamp) {
+            m_world = parent * LocalMatrix();
+            m_worldParent = m_parent;
+            m_worldParentStamp = m_parent->m_worldStamp;
+            m_worldStamp = ++g_lastWorldStamp;
+        }
+    } else if (m_worldStamp == 0 || m_worldParent) {
+        m_world = LocalMatrix();
+        m_worldParent = nullptr;
+        m_worldParentStamp = 0;
+        m_worldStamp = ++g_lastWorldStamp;
+    }
+    return m_world;
 }
 
 glm::vec3 Transform::Position() const {
@@ -26,6 +44,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    m_worldStamp = 0;
 }
 
 glm::quat Transform::Rotation() const {
@@ -34,6 +53,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& world) {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * world : world);
+    m_worldStamp = 0;
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -61,6 +81,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         glm::vec3 ps = m_parent ? m_parent->LossyScale() : glm::vec3(1.0f);
         m_localScale = glm::vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                                  ps.z != 0 ? scale.z / ps.z : scale.z);
+        m_worldStamp = 0;
     }
 }
 

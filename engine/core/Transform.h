@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -16,13 +17,25 @@ class Transform final : public Component {
 public:
     // Local values (relative to the parent).
     const glm::vec3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        m_localPosition = p;
+        m_worldStamp = 0;
+    }
     const glm::quat& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& q) { m_localRotation = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) {
+        m_localRotation = glm::normalize(q);
+        m_worldStamp = 0;
+    }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(m_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        m_localRotation = QuatFromEuler(degrees);
+        m_worldStamp = 0;
+    }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        m_worldStamp = 0;
+    }
 
     // World values.
     glm::vec3 Position() const;
@@ -34,7 +47,8 @@ public:
     glm::vec3 LossyScale() const;
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
+    // Kept from call to call until this transform, its parent link or an ancestor changes.
+    glm::mat4 LocalToWorldMatrix() const { return CachedWorld(); }
     glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -65,11 +79,20 @@ private:
     friend class GameObject;
     friend class World;
 
+    const glm::mat4& CachedWorld() const;
+
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    // The world matrix as last worked out. Each one worked out gets a new stamp (0: none yet, or stale); a
+    // child remembers its parent's stamp and parent link, so a move of any ancestor, or a reparent (the World
+    // sets parent links directly), is seen on the next call without walking down the tree.
+    mutable glm::mat4 m_world{1.0f};
+    mutable const Transform* m_worldParent = nullptr;
+    mutable uint64_t m_worldStamp = 0;
+    mutable uint64_t m_worldParentStamp = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Clear(const Color& background) {
@@ -23,6 +25,25 @@ void DrawList::AddTriangle(const std::shared_ptr<Texture>& texture, const SDL_Ve
     m_indices.push_back(base + 1);
     m_indices.push_back(base + 2);
     m_batches.back().indexCount += 3;
+}
+
+void DrawList::Reserve(size_t more) {
+    const size_t need = m_vertices.size() + more;
+    if (need > m_vertices.capacity()) m_vertices.reserve(std::max(need, m_vertices.capacity() * 3 / 2));
+    if (need > m_indices.capacity()) m_indices.reserve(std::max(need, m_indices.capacity() * 3 / 2));
+}
+
+void DrawList::Index(const std::shared_ptr<Texture>& texture, bool opaque, size_t count) {
+    opaque = opaque && !texture;
+    const size_t first = m_indices.size();
+    const int base = static_cast<int>(first);
+    m_indices.resize(first + 3 * count);
+    int* index = m_indices.data() + first;
+    for (int k = 0; k < static_cast<int>(3 * count); ++k)
+        index[k] = base + k;
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().opaque != opaque)
+        m_batches.push_back(Batch{texture, base, 0, opaque});
+    m_batches.back().indexCount += static_cast<int>(3 * count);
 }
 
 } // namespace engine

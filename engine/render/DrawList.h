@@ -29,6 +29,22 @@ public:
     // opacity) share a batch.
     void AddTriangle(const std::shared_ptr<Texture>& texture, const SDL_Vertex& a, const SDL_Vertex& b,
                      const SDL_Vertex& c);
+    // Appends `count` triangles painted alike (with `texture`; without one, all opaque or all not);
+    // `fill(i, v)` writes the three vertices of the i-th into v. They join the last batch when it is painted
+    // the same way.
+    template <typename Fill>
+    void AppendTriangles(const std::shared_ptr<Texture>& texture, bool opaque, size_t count, Fill&& fill) {
+        if (count == 0) return;
+        Reserve(3 * count);
+        for (size_t i = 0; i < count; ++i) {
+            SDL_Vertex v[3];
+            fill(i, v);
+            m_vertices.push_back(v[0]);
+            m_vertices.push_back(v[1]);
+            m_vertices.push_back(v[2]);
+        }
+        Index(texture, opaque, count);
+    }
 
     const Color& Background() const { return m_background; }
     const std::vector<SDL_Vertex>& Vertices() const { return m_vertices; }
@@ -37,6 +53,12 @@ public:
     int TriangleCount() const { return static_cast<int>(m_indices.size() / 3); }
 
 private:
+    // Room for `more` vertices (and their indices), growing by at least half, so runs of triangles added one
+    // after another do not copy the list over and over.
+    void Reserve(size_t more);
+    // Indices and batch for the `count` triangles whose vertices were just added.
+    void Index(const std::shared_ptr<Texture>& texture, bool opaque, size_t count);
+
     Color m_background{0.16f, 0.17f, 0.27f, 1.0f};
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

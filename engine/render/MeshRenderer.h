@@ -19,6 +19,7 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh) { m_mesh = std::move(mesh); }
 
     void Emit(const Camera& camera, RenderQueue& queue) override;
+    MeshRenderer* AsMeshRenderer() override { return this; }
 
     // Set by the render system each frame: this prism's top (or bottom) cap lies flush against another
     // solid prism, inside the stack, and is left out.
@@ -35,7 +36,6 @@ public:
 
 private:
     std::shared_ptr<const Mesh> m_mesh;
-    std::vector<glm::vec3> m_world;   // scratch: vertices in world space
     std::vector<SDL_FPoint> m_screen; // scratch: vertices on screen (top-left origin)
     std::vector<float> m_depth;
     bool m_topCovered = false, m_bottomCovered = false;

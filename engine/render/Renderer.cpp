@@ -62,10 +62,4 @@ const std::vector<std::shared_ptr<Material>>& Renderer::Materials() {
     return m_materials;
 }
 
-const Material* Renderer::MaterialForSlot(int slot) const {
-    if (m_materials.empty()) return nullptr;
-    const size_t i = std::min(static_cast<size_t>(std::max(slot, 0)), m_materials.size() - 1);
-    return m_materials[i].get();
-}
-
 } // namespace engine

@@ -5,12 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class RenderQueue;
 
 class Renderer : public Behaviour {
@@ -32,13 +34,19 @@ public:
         SetSharedMaterials(std::move(materials));
     }
     // The material of sub-mesh `slot`: the last one when there are fewer slots; none when there are none.
-    const Material* MaterialForSlot(int slot) const;
+    const Material* MaterialForSlot(int slot) const {
+        if (m_materials.empty()) return nullptr;
+        const size_t last = m_materials.size() - 1;
+        return m_materials[slot <= 0 ? 0 : std::min(static_cast<size_t>(slot), last)].get();
+    }
 
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
     // Adds this frame's triangles as seen by `camera`.
     virtual void Emit(const Camera& camera, RenderQueue& queue) = 0;
+    // This renderer as a mesh renderer, if it is one (asked every frame: cheaper than a dynamic_cast).
+    virtual MeshRenderer* AsMeshRenderer() { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;
