@@ -163,7 +163,24 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
     float lastShade = -1.0f;
     SDL_Color color{};
     const int order = SortingOrder();
-    for (const Shading::Face& f : shading.faces) {
+    // The two halves of a quad face, laid out as (a, b, c) then (a, c, d), share the face's depth: the sort
+    // keeps them together and the rasteriser paints them as one shape.
+    const std::vector<Shading::Face>& faces = shading.faces;
+    size_t pairedIndex = faces.size();
+    float pairedDepth = 0.0f;
+    for (size_t k = 0; k < faces.size(); ++k) {
+        const Shading::Face& f = faces[k];
+        float depth = (m_depth[f.a] + m_depth[f.b] + m_depth[f.c]) / 3.0f;
+        if (k == pairedIndex) {
+            depth = pairedDepth;
+        } else if (k + 1 < faces.size()) {
+            const Shading::Face& g = faces[k + 1];
+            if (g.a == f.a && g.b == f.c && g.submesh == f.submesh && SameBits(g.shade, f.shade)) {
+                depth = (m_depth[f.a] + m_depth[f.b] + m_depth[f.c] + m_depth[g.c]) / 4.0f;
+                pairedIndex = k + 1;
+                pairedDepth = depth;
+            }
+        }
         Color base;
         if (f.slot >= 0) {
             if (skip[f.slot]) continue;
@@ -174,7 +191,6 @@ void MeshRenderer::Emit(const Camera& camera, RenderQueue& queue) {
             base = material ? material->GetColor() : Color::White();
             if (base.a <= 0.0f) continue;
         }
-        const float depth = (m_depth[f.a] + m_depth[f.b] + m_depth[f.c]) / 3.0f;
         if (depth < nearPlane || depth > farPlane) continue;
         if (f.submesh != lastSubmesh || !SameBits(f.shade, lastShade)) {
             const Color c{base.r * f.shade, base.g * f.shade, base.b * f.shade, base.a};

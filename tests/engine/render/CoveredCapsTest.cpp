@@ -1,9 +1,9 @@
 // Caps inside a stack are left out of the frame, and only those: the picture stays the same.
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlDrawer.h"
 #include "engine/platform/SoftwareRasterizer.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -73,7 +73,8 @@ TEST_F(CoveredCapsTest, AStackDropsTheCapsInsideItAndLooksTheSame) {
     int differing = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 270; ++x) {
-            const SDL_Color a = engine::SdlDrawer::PixelAt(*full, x, y), b = engine::SdlDrawer::PixelAt(*fast, x, y);
+            const SDL_Color a = engine::SdlDrawer::PixelAt(*full, x, y),
+                            b = engine::SdlDrawer::PixelAt(*fast, x, y);
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) ++differing;
         }
     EXPECT_EQ(differing, 0);
@@ -107,6 +108,29 @@ TEST_F(CoveredCapsTest, CapsThatCanShowAreKept) {
     engine::MeshRenderer& upper = Tile({0.0f, 0.2f, 0.0f}, Color::Green());
     upper.SetEnabled(false);
     EXPECT_EQ(Triangles(true), one);
+}
+
+// Each face of a prism reaches the frame with its two halves next to each other, laid out (a, b, c), (a, c,
+// d) in one colour, so the rasteriser can paint them as one shape: with the tiles in a row and apart, every
+// triangle drawn has its partner.
+TEST_F(CoveredCapsTest, TheHalvesOfEachFaceStayTogether) {
+    for (int i = 0; i < 4; ++i)
+        Tile({-1.5f + static_cast<float>(i), 0.0f, 0.3f * static_cast<float>(i)},
+             Color::FromBytes(200, 90, 40));
+    h.Step(1);
+    const engine::DrawList& frame = RenderSystem::LastFrame();
+    const auto& v = frame.Vertices();
+    const auto same = [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; };
+    int paired = 0;
+    for (size_t t = 0; t + 5 < v.size(); t += 3) {
+        if (same(v[t].position, v[t + 3].position) && same(v[t + 2].position, v[t + 4].position) &&
+            v[t].color.r == v[t + 3].color.r && v[t].color.g == v[t + 3].color.g) {
+            paired += 2;
+            t += 3;
+        }
+    }
+    ASSERT_GT(frame.TriangleCount(), 0);
+    EXPECT_EQ(paired, frame.TriangleCount());
 }
 
 } // namespace
