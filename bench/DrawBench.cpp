@@ -4,6 +4,7 @@
 // our own software rasteriser (building the draw list and painting it); BM_DrawFrameSdl paints the same
 // frame with SDL's software renderer. The "budget" counter is the frame time
 // as a share of the 16.7 ms of a 60 fps frame; compare its median across repetitions.
+// BM_SteadyFrame: whole frames of that scene without painting, with their allocations per frame.
 // BM_IdleHeadlessFrame: frames with nothing to draw; "allocs_per_frame" must be 0 in steady state.
 
 #include "engine/core/GameObject.h"
@@ -279,6 +280,26 @@ void BM_BuildDrawList(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
+
+// Whole steady frames of the board and UI (input, layout, the draw list) without painting: allocations per
+// frame, reported.
+void BM_SteadyFrame(benchmark::State& state) {
+    engine::World::Reset();
+    BuildBoardAndUi();
+    for (int i = 0; i < 60; ++i)
+        engine::World::Get().Step(1.0 / 60.0);
+    const long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        engine::World::Get().Step(1.0 / 60.0);
+        ++frames;
+    }
+    if (VANTOR_COUNT_ALLOCATIONS)
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    engine::World::Reset();
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_IdleHeadlessFrame(benchmark::State& state) {
     if (!VANTOR_COUNT_ALLOCATIONS) {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/SmallSort.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/FrameHook.h"
 #include "engine/render/Camera.h"
@@ -286,8 +287,8 @@ void RenderSystem::BuildFrame() {
     s.cameras.clear();
     for (Camera* c : Camera::AllCameras())
         if (c->IsActiveAndEnabled()) s.cameras.push_back(c);
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    StableSortSmall(s.cameras.begin(), s.cameras.end(),
+                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     s.frame.Clear(s.cameras.empty() ? Color{0.16f, 0.17f, 0.27f, 1.0f}
                                     : s.cameras.front()->BackgroundColor());
     MarkCoveredCaps(s);

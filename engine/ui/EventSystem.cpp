@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/SmallSort.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameHook.h"
 #include "engine/render/RenderSystem.h"
@@ -42,7 +43,7 @@ void SortedRoots(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : Canvas::All())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    StableSortSmall(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         const bool ao = a->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         const bool bo = b->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return bo; // world-space first, overlays over them

@@ -34,7 +34,8 @@ void LayoutGroup::Arrange() {
     auto* self = GetGameObject().GetComponent<RectTransform>();
     if (!self) return;
     const UiRect rect = self->Rect();
-    std::vector<RectTransform*> children;
+    std::vector<RectTransform*>& children = m_children;
+    children.clear();
     for (Transform* t : GetTransform().Children()) {
         GameObject& c = t->GetGameObject();
         if (!c.ActiveSelf()) continue;
@@ -57,7 +58,8 @@ void LayoutGroup::Arrange() {
     const float n = static_cast<float>(children.size());
     const float gaps = spacing * (n - 1.0f);
 
-    std::vector<glm::vec2> sizes;
+    std::vector<glm::vec2>& sizes = m_sizes;
+    sizes.clear();
     for (RectTransform* c : children) {
         glm::vec2 s = c->Size();
         if (controlMain) s[axis] = expandMain ? std::max(0.0f, (inner[axis] - gaps) / n) : s[axis];

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
@@ -46,6 +48,9 @@ protected:
 
 private:
     bool m_vertical;
+    // Scratch for Arrange, kept from frame to frame so that a steady layout does not allocate.
+    std::vector<RectTransform*> m_children;
+    std::vector<glm::vec2> m_sizes;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
