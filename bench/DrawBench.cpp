@@ -281,12 +281,9 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
-// Whole steady frames of the board and UI (input, layout, the draw list) without painting: allocations per
-// frame, reported.
-void BM_SteadyFrame(benchmark::State& state) {
-    engine::World::Reset();
-    BuildBoardAndUi();
-    for (int i = 0; i < 60; ++i)
+// Steps `warmup` frames, then one frame per benchmark iteration; gives the allocations per timed frame.
+double StepFramesCountingAllocations(benchmark::State& state, int warmup) {
+    for (int i = 0; i < warmup; ++i)
         engine::World::Get().Step(1.0 / 60.0);
     const long before = g_allocations.load();
     long frames = 0;
@@ -294,9 +291,16 @@ void BM_SteadyFrame(benchmark::State& state) {
         engine::World::Get().Step(1.0 / 60.0);
         ++frames;
     }
-    if (VANTOR_COUNT_ALLOCATIONS)
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    return frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+}
+
+// Whole steady frames of the board and UI (input, layout, the draw list) without painting: allocations per
+// frame, reported.
+void BM_SteadyFrame(benchmark::State& state) {
+    engine::World::Reset();
+    BuildBoardAndUi();
+    const double perFrame = StepFramesCountingAllocations(state, 60);
+    if (VANTOR_COUNT_ALLOCATIONS) state.counters["allocs_per_frame"] = perFrame;
     engine::World::Reset();
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMillisecond);
@@ -315,15 +319,7 @@ void BM_IdleHeadlessFrame(benchmark::State& state) {
     engine::EventSystem::EnsureInstalled();
     engine::Input::ApplyFrame();
     engine::Tween::ActiveCount();
-    for (int i = 0; i < 240; ++i)
-        engine::World::Get().Step(1.0 / 60.0);
-    const long before = g_allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        engine::World::Get().Step(1.0 / 60.0);
-        ++frames;
-    }
-    const double perFrame = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    const double perFrame = StepFramesCountingAllocations(state, 240);
     state.counters["allocs_per_frame"] = perFrame;
     if (perFrame > 0.0) state.SkipWithError("idle headless frames allocate");
     engine::World::Reset();
