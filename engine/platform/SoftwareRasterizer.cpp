@@ -513,12 +513,13 @@ bool FormsQuad(const SDL_Vertex* tri, const Source* tex) {
     if (!SameColor(b.color, k) || !SameColor(c.color, k) || !SameColor(a2.color, k) ||
         !SameColor(c2.color, k) || !SameColor(d.color, k))
         return false;
+    // A wild fourth corner must not take the sound first half down with it.
+    if (!std::isfinite(d.position.x) || !std::isfinite(d.position.y)) return false;
     const SDL_FPoint* q[4] = {&a.position, &b.position, &c.position, &d.position};
     const double first = Cross(*q[0], *q[1], *q[2]);
-    if (first == 0.0) return false;
     for (int i = 1; i < 4; ++i) {
         const double turn = Cross(*q[i], *q[(i + 1) % 4], *q[(i + 2) % 4]);
-        if ((turn > 0.0) != (first > 0.0) || turn == 0.0) return false;
+        if (!(turn * first > 0.0)) return false; // every corner turns the same way (and none is flat)
     }
     if (!tex) return true;
     if (!SamePoint(a2.tex_coord, a.tex_coord) || !SamePoint(c2.tex_coord, c.tex_coord)) return false;

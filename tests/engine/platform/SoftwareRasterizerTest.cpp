@@ -265,6 +265,16 @@ TEST(SoftwareRasterizerTest, WildCoordinatesAndOtherSurfacesAreRefusedQuietly) {
     EXPECT_EQ(SdlDrawer::PixelAt(*s, 0, 0).r, 255);
     EXPECT_EQ(SdlDrawer::PixelAt(*s, 31, 31).r, 255);
 
+    // The halves of a quad whose last corner is not a number: the sound half is still painted.
+    DrawList quad;
+    quad.Clear(Color::Black());
+    quad.AddTriangle(nullptr, MakeVertex(0, 0, red), MakeVertex(0, 32, red), MakeVertex(32, 32, red));
+    quad.AddTriangle(nullptr, MakeVertex(0, 0, red), MakeVertex(32, 32, red), MakeVertex(nan, 0, red));
+    SurfacePtr q(SoftwareRasterizer::RenderToSurface(quad, 32, 32));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(SdlDrawer::PixelAt(*q, 4, 28).r, 255);
+    EXPECT_EQ(SdlDrawer::PixelAt(*q, 28, 4).r, 0);
+
     SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_TRUE(other);
     EXPECT_FALSE(SoftwareRasterizer::Draw(frame, *other));
