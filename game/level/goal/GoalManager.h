@@ -1,0 +1,49 @@
+#pragma once
+// The level's goal keeper: counts every tile that leaves the board toward the level's goals, tells the
+// board how many goals remain at the end of a move, relays every energy change to the energy bar, and
+// flies goal particles to the goal display.
+
+#include "game/board/leveldata/LevelDataSO.h"
+#include "game/board/leveldata/TileTypeSO.h"
+#include "game/framework/events/Event.h"
+#include "game/framework/singletons/SceneSingleton.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace Zanto::Vantor {
+
+class GoalManager : public SceneSingleton<GoalManager> {
+public:
+    // Raised when a typed goal completes, with its tile kind.
+    Event<const TileTypeRef&> OnGoalCompleteEvent;
+
+    void InitializeManager(std::shared_ptr<const LevelDataSO> levelData);
+    // One tile of this kind (none: a tile of no particular kind) left the board.
+    void UpdateProgress(const TileTypeRef& tileType);
+    int GoalsRemaining() const;
+    // The kinds of the open typed goals (the refill generator favours them).
+    const std::vector<TileTypeRef>& SpecificGoalType() const { return m_specificGoalType; }
+    void UpgradeEnergy(int remainingEnergy, bool isProjectileCallback);
+    int RemainingEnergy() const { return m_remainingEnergy; }
+    void SpawnGoalUIParticle(const TileTypeRef& tileType, glm::vec3 startPosition);
+    void SpawnTotalGoalUIParticle(const TileTypeRef& tileType, glm::vec3 startPosition);
+
+private:
+    struct Goal {
+        TileTypeRef tileType;
+        bool total = false;
+        int maxAmount = 0;
+        int collected = 0;
+        bool IsCompleted() const { return collected >= maxAmount; }
+    };
+
+    std::vector<Goal> m_goalList;
+    std::vector<TileTypeRef> m_completedGoalTileTypes;
+    std::vector<TileTypeRef> m_specificGoalType;
+    std::shared_ptr<const LevelDataSO> m_levelData;
+    int m_remainingEnergy = 0;
+};
+
+} // namespace Zanto::Vantor

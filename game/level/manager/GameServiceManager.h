@@ -1,0 +1,48 @@
+#pragma once
+// The level scene's service root. Before its first frame it builds the level in a fixed order: the level's
+// colours and goals, the tile pool, the board, then the goals. Afterwards every gameplay part reaches the
+// tuning asset, the board and the goals through its one instance.
+
+#include "engine/core/Object.h"
+#include "game/board/leveldata/GameplaySettingSO.h"
+#include "game/board/leveldata/LevelDataSO.h"
+#include "game/framework/singletons/SceneSingleton.h"
+
+#include <memory>
+#include <vector>
+
+namespace Zanto {
+class UiRoot;
+}
+
+namespace Zanto::Vantor {
+
+class Gameboard;
+class GoalManager;
+class PieceFactory;
+
+class GameServiceManager : public SceneSingleton<GameServiceManager> {
+public:
+    // Set in the scene.
+    std::shared_ptr<const GameplaySettingSO> gameplaySetting;
+    engine::Ref<Gameboard> gameboard;
+    engine::Ref<GoalManager> goalManager;
+
+    void Start() override;
+
+    const GameplaySettingSO& GameplaySetting() const { return *gameplaySetting; }
+    engine::Ref<Gameboard> Gameboard() const { return gameboard; }
+    // The level being played, once set up; none before or when the current level is not a board level.
+    const std::shared_ptr<const LevelDataSO>& LevelData() const { return m_levelData; }
+    engine::Ref<PieceFactory> PieceFactory() const { return m_pieceFactory; }
+
+    bool IsBoardBusy() const;
+    void CreatePieceFactory(const std::vector<TileTypeRef>& selectedTileTypes);
+
+private:
+    std::shared_ptr<const LevelDataSO> m_levelData;
+    engine::Ref<Vantor::PieceFactory> m_pieceFactory;
+    engine::Ref<UiRoot> m_uiRoot;
+};
+
+} // namespace Zanto::Vantor
