@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/storage/Assets.h"
+#include "game/board/leveldata/BoardAssetReaders.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/level/goal/GoalManager.h"
 
@@ -213,5 +215,109 @@ void LevelDataSO::CreateGridData() {
         }
     }
 }
+
+namespace {
+
+constexpr int kGoalTypeCount = 4;
+
+std::vector<AmountChancePair> ReadCountTable(const engine::AssetReader& reader, std::string_view field) {
+    std::vector<AmountChancePair> table;
+    for (const engine::AssetReader& row : reader.OptionalArray(field))
+        table.push_back({row.Int("count"), row.Int("percent")});
+    return table;
+}
+
+std::string BoardSize(const LevelDataSO& level) {
+    return std::to_string(level.width) + " x " + std::to_string(level.height);
+}
+
+// Per-cell lists are looked up by coordinates: an entry outside the board or a second entry for one cell
+// would leave some cell without its entry.
+template <class Node>
+void CheckCellList(const engine::AssetReader& reader, std::string_view field, const std::vector<Node>& nodes,
+                   const LevelDataSO& level) {
+    if (nodes.empty()) return;
+    const std::size_t cells = static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
+    if (nodes.size() != cells)
+        reader.Fail(field, "holds " + std::to_string(nodes.size()) + " entries; a " + BoardSize(level) +
+                               " board needs one per cell, " + std::to_string(cells));
+    std::set<std::pair<int, int>> seen;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const glm::ivec2 c = nodes[i].gridCoordinates;
+        const std::string place = std::string(field) + "[" + std::to_string(i) + "].gridCoordinates";
+        if (c.x < 0 || c.x >= level.width || c.y < 0 || c.y >= level.height)
+            reader.Fail(place, "(" + std::to_string(c.x) + ", " + std::to_string(c.y) +
+                                   ") lies outside the " + BoardSize(level) + " board");
+        if (!seen.insert({c.x, c.y}).second)
+            reader.Fail(place,
+                        "a second entry for cell (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+    }
+}
+
+} // namespace
+
+std::shared_ptr<LevelDataSO> LevelDataSO::Load(const engine::AssetReader& reader) {
+    namespace R = BoardAssetReaders;
+    auto level = std::make_shared<LevelDataSO>();
+    level->cameraSize = reader.Float("cameraSize", level->cameraSize);
+    level->gridForcedCenter = R::Vec3(reader, "gridForcedCenter", level->gridForcedCenter);
+    level->energyStartCount = reader.Int("energyStartCount", level->energyStartCount);
+    level->isEnergyInfinite = reader.Bool("isEnergyInfinite", level->isEnergyInfinite);
+    level->isEnergyBarHidden = reader.Bool("isEnergyBarHidden", level->isEnergyBarHidden);
+    level->isPowerupHidden = reader.Bool("isPowerupHidden", level->isPowerupHidden);
+    level->maxColorCount = reader.Int("maxColorCount", level->maxColorCount);
+    if (level->maxColorCount < 1)
+        reader.Fail("maxColorCount",
+                    "a level needs at least 1 colour, found " + std::to_string(level->maxColorCount));
+    level->difficultyPreset = reader.OptionalAssetRef<DifficultyPresetSO>("difficultyPreset");
+    if (!level->difficultyPreset) level->difficultyPreset = DifficultyPresetSO::Zero();
+    level->movesPossibleAtStart = reader.Int("movesPossibleAtStart", level->movesPossibleAtStart);
+    level->spawnStacks = ReadCountTable(reader, "spawnStacks");
+    level->colorsPerStack = ReadCountTable(reader, "colorsPerStack");
+    for (const engine::AssetReader& row : reader.OptionalArray("goalList"))
+        level->goalList.push_back({row.Enum<GoalType>("goalType", kGoalTypeCount), row.Int("amount", 0)});
+    level->width = reader.Int("width", level->width);
+    level->height = reader.Int("height", level->height);
+    if (level->width < 1)
+        reader.Fail("width", "a board needs at least 1 column, found " + std::to_string(level->width));
+    if (level->height < 1)
+        reader.Fail("height", "a board needs at least 1 row, found " + std::to_string(level->height));
+    level->cellSize = R::Vec2(reader, "cellSize", level->cellSize);
+    level->offset = R::Vec2(reader, "offset", level->offset);
+
+    for (const engine::AssetReader& entry : reader.OptionalArray("gridData")) {
+        GridNodeData node;
+        node.gridCoordinates = R::IntPair(entry, "gridCoordinates");
+        node.SetName();
+        node.name = entry.String("name", node.name);
+        node.pieceType = entry.OptionalAssetRef<TileTypeSO>("pieceType");
+        level->gridData.push_back(std::move(node));
+    }
+    for (const engine::AssetReader& entry : reader.OptionalArray("newGridData")) {
+        NewGridNodeData node;
+        node.gridCoordinates = R::IntPair(entry, "gridCoordinates");
+        node.SetName();
+        node.name = entry.String("name", node.name);
+        for (const engine::AssetReader& kind : entry.OptionalArray("pieceTypes"))
+            node.pieceTypes.push_back(kind.AsAssetRef<TileTypeSO>());
+        level->newGridData.push_back(std::move(node));
+    }
+    CheckCellList(reader, "gridData", level->gridData, *level);
+    CheckCellList(reader, "newGridData", level->newGridData, *level);
+
+    // Accepted for the designers' sake; nothing in the game reads them.
+    for (const char* field :
+         {"newFallingPiecesLeadingMatchColor", "newFallingPiecesLeadingMatchCount", "colorIndex",
+          "matchNodes", "availableNodes", "matchCheckedNodes", "riggingIncrement"})
+        R::Ignore(reader, field);
+    return level;
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::Assets::RegisterKind<LevelDataSO>("LevelDataSO", &LevelDataSO::Load);
+    return true;
+}();
+} // namespace
 
 } // namespace Zanto::Vantor
