@@ -1,5 +1,6 @@
 #include "game/level/sound/SoundDataSO.h"
 
+#include "engine/storage/AssetReader.h"
 #include "engine/storage/Assets.h"
 
 namespace Zanto::Vantor {

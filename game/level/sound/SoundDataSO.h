@@ -5,11 +5,14 @@
 //     { "type": "SoundDataSO", "gameMusic": { "audioClip": "sounds/music_loop.wav", "volumn": 0.5 },
 //       "uiClick": { "audioClip": "sounds/ui_click.wav" }, "goalFillTimeDelay": 0.1 }
 
-#include "engine/storage/AssetReader.h"
 #include "game/framework/settings/SettingsSO.h"
 #include "game/level/sound/AudioSetting.h"
 
 #include <memory>
+
+namespace engine {
+class AssetReader;
+}
 
 namespace Zanto::Vantor {
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/framework/debug/DebugsController.h"
+#include "game/framework/scenemanagement/SceneAppManager.h"
 
 #include <algorithm>
 #include <utility>

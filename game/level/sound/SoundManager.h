@@ -16,7 +16,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/framework/appservices/SettingsManager.h"
-#include "game/framework/scenemanagement/SceneAppManager.h"
 #include "game/level/sound/AudioSetting.h"
 #include "game/level/sound/SoundDataSO.h"
 #include "game/level/sound/SoundSource.h"
@@ -24,6 +23,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Zanto {
+class SceneAppManager;
+}
 
 namespace Zanto::Vantor {
 

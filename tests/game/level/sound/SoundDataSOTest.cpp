@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/AssetReader.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/Harness.h"
