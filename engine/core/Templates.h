@@ -8,6 +8,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,15 @@ struct TemplateRegistration {
     }
 };
 
-// Builds the template `name` at a world position under `parent` (nullptr: a root of the active scene).
+// Builds the template `name` under `parent` (nullptr: a root of the active scene). The root starts at
+// identity local values, on the parent's origin; a given `position` or `rotation` then places it in world
+// space. The builder runs last, so the placement it gives its own root (the template's own transform)
+// stands. With neither given, the copy ends up at the template's transform as local values under the
+// parent (world = parent * template), so pooled objects and effects appear where their parent is.
 // The copy keeps the template's name; `cloneSuffix` appends " (Clone)" for the few places that want it.
 // An unknown name logs an error and returns nullptr.
-GameObject* Instantiate(std::string_view name, Transform* parent = nullptr, const glm::vec3& position = {},
-                        const glm::quat& rotation = glm::quat(1, 0, 0, 0), bool cloneSuffix = false);
+GameObject* Instantiate(std::string_view name, Transform* parent = nullptr,
+                        const std::optional<glm::vec3>& position = std::nullopt,
+                        const std::optional<glm::quat>& rotation = std::nullopt, bool cloneSuffix = false);
 
 } // namespace engine

@@ -2,7 +2,12 @@
 
 #include "engine/storage/Assets.h"
 #include "engine/storage/ConfigError.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -23,6 +28,22 @@ bool ToFloat(const OrderedJson& value, float& out) {
         return false;
     out = static_cast<float>(raw);
     return true;
+}
+
+// In enum order, so a name's index is its value.
+constexpr std::array<std::string_view, 20> kEaseNames{
+    "Linear",    "QuadraticIn", "QuadraticOut", "QuadraticInOut", "CubicIn",
+    "CubicOut",  "CubicInOut",  "QuaternaryIn", "QuaternaryOut",  "QuaternaryInOut",
+    "ExpoIn",    "ExpoOut",     "ExpoInOut",    "SineIn",         "SineOut",
+    "SineInOut", "ElasticOut",  "BounceIn",     "BounceOut",      "BounceInOut"};
+static_assert(static_cast<int>(Ease::BounceInOut) + 1 == static_cast<int>(kEaseNames.size()));
+constexpr std::array<std::string_view, 3> kPathTypeNames{"Linear", "CatmullRom", "CubicBezier"};
+static_assert(static_cast<int>(PathType::CubicBezier) + 1 == static_cast<int>(kPathTypeNames.size()));
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 } // namespace
@@ -131,6 +152,36 @@ int AssetReader::CheckedIndex(std::string_view field, int value, int count) cons
         Fail(field,
              "expected a value from 0 to " + std::to_string(count - 1) + ", found " + std::to_string(value));
     return value;
+}
+
+std::size_t AssetReader::NameIndex(std::string_view field, std::string_view what,
+                                   std::span<const std::string_view> names) const {
+    const OrderedJson& value = Member(field);
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (SameIgnoringCase(text, names[i])) return i;
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+    FailType(field, std::string(what) + " (" + list + ")", value);
+}
+
+Ease AssetReader::NamedEase(std::string_view field) const {
+    return static_cast<Ease>(NameIndex(field, "an ease", kEaseNames));
+}
+
+Ease AssetReader::NamedEase(std::string_view field, Ease defaultValue) const {
+    return Has(field) ? NamedEase(field) : defaultValue;
+}
+
+PathType AssetReader::NamedPathType(std::string_view field) const {
+    return static_cast<PathType>(NameIndex(field, "a path type", kPathTypeNames));
+}
+
+PathType AssetReader::NamedPathType(std::string_view field, PathType defaultValue) const {
+    return Has(field) ? NamedPathType(field) : defaultValue;
 }
 
 AssetReader AssetReader::Object(std::string_view field) const {

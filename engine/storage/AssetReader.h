@@ -16,12 +16,16 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 namespace engine {
+
+enum class Ease : int;
+enum class PathType;
 
 class AssetReader {
 public:
@@ -53,6 +57,13 @@ public:
     template <class E> E Enum(std::string_view field, int count, E defaultValue) const {
         return Has(field) ? Enum<E>(field, count) : defaultValue;
     }
+
+    // Easing curves and path types by name, spelt as their enums are ("QuadraticOut", "CatmullRom"); any
+    // letter case is accepted. Only the twenty shared curves (Linear .. BounceInOut) are designer names.
+    engine::Ease NamedEase(std::string_view field) const;
+    engine::Ease NamedEase(std::string_view field, engine::Ease defaultValue) const;
+    engine::PathType NamedPathType(std::string_view field) const;
+    engine::PathType NamedPathType(std::string_view field, engine::PathType defaultValue) const;
 
     AssetReader Object(std::string_view field) const;
     std::optional<AssetReader> OptionalObject(std::string_view field) const;
@@ -104,6 +115,9 @@ private:
     const OrderedJson* Find(std::string_view field) const;
     const OrderedJson& Member(std::string_view field) const;
     int CheckedIndex(std::string_view field, int value, int count) const;
+    // The index of the field's text in `names`; `what` names the kind of value in the error.
+    std::size_t NameIndex(std::string_view field, std::string_view what,
+                          std::span<const std::string_view> names) const;
 
     std::shared_ptr<const Asset> LoadRef(std::string_view field) const;
     std::shared_ptr<const Asset> LoadOptionalRef(std::string_view field) const;

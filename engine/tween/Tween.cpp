@@ -17,7 +17,6 @@ namespace detail {
 struct TweenCore {
     const void* target = nullptr;
     std::shared_ptr<ObjectLife> targetLife; // none: the tween has no scene object to outlive
-    bool positionKind = false;
 
     double duration = 0.0; // or the speed, until the start when speed based
     double delay = 0.0;
@@ -164,12 +163,11 @@ void Step(TweenCore& c, double dt) {
     Call(c.onUpdate, "a tween's update callback");
 }
 
-std::shared_ptr<TweenCore> NewCore(const Object* target, float duration, bool positionKind) {
+std::shared_ptr<TweenCore> NewCore(const Object* target, float duration) {
     auto c = std::make_shared<TweenCore>();
     c->target = target;
     if (target) c->targetLife = target->Life();
     c->duration = std::max(0.0f, duration);
-    c->positionKind = positionKind;
     return c;
 }
 
@@ -248,29 +246,16 @@ struct PathData {
 Tween Tween::Register(std::shared_ptr<TweenCore> core) {
     Ensure();
     Manager& m = M();
-    if (core->positionKind && core->target) {
-        auto older = [&](const std::shared_ptr<TweenCore>& c) {
-            return c->active && c->positionKind && c->target == core->target;
-        };
-        // Copies: killing runs callbacks, which may make tweens.
-        std::vector<std::shared_ptr<TweenCore>> victims;
-        for (auto& c : m.tweens)
-            if (older(c)) victims.push_back(c);
-        for (auto& c : m.added)
-            if (older(c)) victims.push_back(c);
-        for (auto& c : victims)
-            c->Finish();
-    }
+    // Appended, never replacing: the list order is the creation order the stage steps in.
     (m.stepping ? m.added : m.tweens).push_back(core);
     return Tween(std::move(core));
 }
 
 namespace {
-std::shared_ptr<TweenCore> VectorCore(Transform& target, bool positionKind,
-                                      glm::vec3 (*get)(const Transform&),
+std::shared_ptr<TweenCore> VectorCore(Transform& target, glm::vec3 (*get)(const Transform&),
                                       void (*set)(Transform&, const glm::vec3&), const glm::vec3& to,
                                       float duration) {
-    auto core = NewCore(&target, duration, positionKind);
+    auto core = NewCore(&target, duration);
     auto from = std::make_shared<glm::vec3>(0.0f);
     Transform* t = &target;
     core->capture = [t, from, get, to] {
@@ -284,18 +269,18 @@ std::shared_ptr<TweenCore> VectorCore(Transform& target, bool positionKind,
 
 Tween Tween::Move(Transform& target, const glm::vec3& to, float duration) {
     return Register(VectorCore(
-        target, true, [](const Transform& t) { return t.Position(); },
+        target, [](const Transform& t) { return t.Position(); },
         [](Transform& t, const glm::vec3& v) { t.SetPosition(v); }, to, duration));
 }
 
 Tween Tween::LocalMove(Transform& target, const glm::vec3& to, float duration) {
     return Register(VectorCore(
-        target, true, [](const Transform& t) { return t.LocalPosition(); },
+        target, [](const Transform& t) { return t.LocalPosition(); },
         [](Transform& t, const glm::vec3& v) { t.SetLocalPosition(v); }, to, duration));
 }
 
 Tween Tween::LocalMoveY(Transform& target, float to, float duration) {
-    auto core = NewCore(&target, duration, true);
+    auto core = NewCore(&target, duration);
     auto from = std::make_shared<float>(0.0f);
     Transform* t = &target;
     core->capture = [t, from, to] {
@@ -312,13 +297,13 @@ Tween Tween::LocalMoveY(Transform& target, float to, float duration) {
 
 Tween Tween::LocalRotate(Transform& target, const glm::vec3& eulerDegrees, float duration) {
     return Register(VectorCore(
-        target, false, [](const Transform& t) { return t.LocalEulerAngles(); },
+        target, [](const Transform& t) { return t.LocalEulerAngles(); },
         [](Transform& t, const glm::vec3& v) { t.SetLocalEulerAngles(v); }, eulerDegrees, duration));
 }
 
 Tween Tween::Scale(Transform& target, const glm::vec3& to, float duration) {
     return Register(VectorCore(
-        target, false, [](const Transform& t) { return t.LocalScale(); },
+        target, [](const Transform& t) { return t.LocalScale(); },
         [](Transform& t, const glm::vec3& v) { t.SetLocalScale(v); }, to, duration));
 }
 
@@ -329,7 +314,7 @@ Tween Tween::Scale(Transform& target, float to, float duration) {
 namespace {
 std::shared_ptr<TweenCore> JumpCore(Transform& target, const glm::vec3& to, float power, int jumps,
                                     float duration, bool local) {
-    auto core = NewCore(&target, duration, true);
+    auto core = NewCore(&target, duration);
     auto from = std::make_shared<glm::vec3>(0.0f);
     Transform* t = &target;
     jumps = std::max(1, jumps);
@@ -361,7 +346,7 @@ Tween Tween::LocalJump(Transform& target, const glm::vec3& to, float power, int 
 
 Tween Tween::Path(Transform& target, std::vector<glm::vec3> points, float duration, PathType type,
                   AxisConstraint locked, int resolution) {
-    auto core = NewCore(&target, duration, true);
+    auto core = NewCore(&target, duration);
     auto path = std::make_shared<PathData>();
     path->points = std::move(points);
     path->type = type;
@@ -384,7 +369,7 @@ Tween Tween::Path(Transform& target, std::vector<glm::vec3> points, float durati
 }
 
 Tween Tween::AnchoredPosition(RectTransform& target, const glm::vec2& to, float duration) {
-    auto core = NewCore(&target, duration, true);
+    auto core = NewCore(&target, duration);
     auto from = std::make_shared<glm::vec2>(0.0f);
     RectTransform* r = &target;
     core->capture = [r, from, to] {
@@ -396,7 +381,7 @@ Tween Tween::AnchoredPosition(RectTransform& target, const glm::vec2& to, float 
 }
 
 Tween Tween::Float(float from, float to, float duration, std::function<void(float)> setter) {
-    auto core = NewCore(nullptr, duration, false);
+    auto core = NewCore(nullptr, duration);
     core->capture = [from, to] { return static_cast<double>(std::abs(to - from)); };
     core->apply = [from, to, setter = std::move(setter)](float p) {
         if (setter) setter(from + (to - from) * p);
@@ -405,7 +390,7 @@ Tween Tween::Float(float from, float to, float duration, std::function<void(floa
 }
 
 Tween Tween::Int(int from, int to, float duration, std::function<void(int)> setter) {
-    auto core = NewCore(nullptr, duration, false);
+    auto core = NewCore(nullptr, duration);
     core->capture = [from, to] { return static_cast<double>(std::abs(to - from)); };
     core->apply = [from, to, setter = std::move(setter)](float p) {
         const double v = from + (static_cast<double>(to) - from) * p;

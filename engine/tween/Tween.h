@@ -6,10 +6,12 @@
 //       .OnStart([&] { ... }).OnComplete([&] { ... });
 //   co_await engine::Tween::Float(0, 1, 0.3f, [&](float v) { bar.SetFill(v); }).AwaitCompletion();
 //
-// A tween reads its start values when it starts (after its delay). A new position tween (move, local move,
-// local move y, jump, path, anchored position) on a target first kills the older position tweens on that
-// target, without completing them. Awaiting a tween ends when it is completed or killed, either way; a tween
-// whose target is destroyed is killed (no completion callback) at its next step.
+// A tween reads its start values when it starts (after its delay). Tweens on one target run side by side:
+// a new one never stops an older one, they are stepped in the order they were made (so on a value both
+// write, the newest wins each frame), and each runs its own callbacks, so whoever waits on an overtaken
+// tween still hears it end. Code that must stop an older tween kills it (by tween or by target).
+// Awaiting a tween ends when it is completed or killed, either way; a tween whose target is destroyed is
+// killed (no completion callback) at its next step.
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"

@@ -1,5 +1,6 @@
 #include "game/scenes/LaunchScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Assets.h"
 #include "game/framework/appservices/DifficultyProvider.h"
@@ -16,6 +17,7 @@
 #include "game/framework/windows/WindowCreator.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
 #include "game/framework/usertoken/UserTokenProvider.h"
+#include "game/level/sound/SoundManager.h"
 
 namespace Zanto {
 
@@ -27,6 +29,7 @@ void LaunchScene::Build() {
     // First, so a broken game mode stops the build before any service wakes on half a configuration.
     std::shared_ptr<const GameModes::GameMode> mode = LoadDefaultGameMode();
     auto notifications = engine::Assets::Load<NotificationSystemSettings>(kNotificationSettings);
+    auto soundData = engine::Assets::Load<Vantor::SoundDataSO>(kSoundData);
 
     engine::GameObject::Create("SavesDirectories").AddComponent<SavesDirectories>();
     auto& provider =
@@ -49,6 +52,14 @@ void LaunchScene::Build() {
         .Configure(*notifications);
     engine::GameObject::Create("DifficultyProvider").AddComponent<DifficultyProvider>();
     engine::GameObject::Create("WindowCreator").AddComponent<WindowCreator>();
+
+    // Here, so one sound service and its music last the whole run; it keeps itself across scene loads.
+    engine::GameObject& soundObject = engine::GameObject::Create("SoundManager");
+    auto& music = soundObject.AddComponent<engine::AudioSource>();
+    auto& sound = soundObject.AddComponent<Vantor::SoundManager>();
+    sound.musicSource = engine::Ref<engine::AudioSource>(music);
+    sound.soundData = soundData;
+    sound.soundSourceTemplate = "SoundSource";
 }
 
 } // namespace Zanto

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kName = "Launch";
     static constexpr const char* kDefaultGameMode = "GameModes/Vantor";
     static constexpr const char* kNotificationSettings = "Settings/Notifications/NotificationSystem";
+    static constexpr const char* kSoundData = "Settings/Sound/SoundData";
 
     static void Build();
     // The default game mode asset; throws engine::ConfigError naming the file and field when it is broken.

@@ -4,6 +4,7 @@
 // flies goal particles to the goal display.
 
 #include "game/board/leveldata/LevelDataSO.h"
+#include "game/level/goal/IGoal.h"
 #include "game/board/leveldata/TileTypeSO.h"
 #include "game/framework/events/Event.h"
 #include "game/framework/singletons/SceneSingleton.h"
@@ -30,16 +31,14 @@ public:
     void SpawnGoalUIParticle(const TileTypeRef& tileType, glm::vec3 startPosition);
     void SpawnTotalGoalUIParticle(const TileTypeRef& tileType, glm::vec3 startPosition);
 
-private:
-    struct Goal {
-        TileTypeRef tileType;
-        bool total = false;
-        int maxAmount = 0;
-        int collected = 0;
-        bool IsCompleted() const { return collected >= maxAmount; }
-    };
+    // The open goals in level-row order (the total goal too, until it completes).
+    const std::vector<std::unique_ptr<IGoal>>& Goals() const { return m_goalList; }
+    const std::vector<TileTypeRef>& CompletedGoalTileTypes() const { return m_completedGoalTileTypes; }
 
-    std::vector<Goal> m_goalList;
+private:
+    std::vector<std::unique_ptr<IGoal>> m_goalList;
+    // The open total goal, or none; it lives in m_goalList.
+    IGoal* m_totalGoal = nullptr;
     std::vector<TileTypeRef> m_completedGoalTileTypes;
     std::vector<TileTypeRef> m_specificGoalType;
     std::shared_ptr<const LevelDataSO> m_levelData;

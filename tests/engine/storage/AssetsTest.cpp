@@ -1,8 +1,13 @@
 #include "engine/storage/Assets.h"
 
 #include "engine/log/Log.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using engine::AssetReader;
 using engine::Assets;
@@ -175,4 +180,116 @@ TEST(ConfigError, MessageNamesFileAndField) {
                  "Levels/Level_3.json: cells[4].height: expected an integer");
     EXPECT_STREQ(ConfigError("Levels/Level_3.json", "", "file not found").what(),
                  "Levels/Level_3.json: file not found");
+}
+
+namespace {
+
+// Reads `field` of a one-line JSON object through `read`, as a loader of "Tuning.json" would.
+template <class F> auto ReadField(const std::string& json, F read) {
+    const engine::OrderedJson value = engine::OrderedJson::parse(json);
+    return read(AssetReader("Tuning.json", value));
+}
+
+} // namespace
+
+TEST(AssetReaderNames, EasesAndPathTypesByTheirEnumNames) {
+    using engine::Ease;
+    using engine::PathType;
+    const std::pair<const char*, Ease> eases[] = {
+        {"Linear", Ease::Linear},
+        {"QuadraticIn", Ease::QuadraticIn},
+        {"QuadraticOut", Ease::QuadraticOut},
+        {"QuadraticInOut", Ease::QuadraticInOut},
+        {"CubicIn", Ease::CubicIn},
+        {"CubicOut", Ease::CubicOut},
+        {"CubicInOut", Ease::CubicInOut},
+        {"QuaternaryIn", Ease::QuaternaryIn},
+        {"QuaternaryOut", Ease::QuaternaryOut},
+        {"QuaternaryInOut", Ease::QuaternaryInOut},
+        {"ExpoIn", Ease::ExpoIn},
+        {"ExpoOut", Ease::ExpoOut},
+        {"ExpoInOut", Ease::ExpoInOut},
+        {"SineIn", Ease::SineIn},
+        {"SineOut", Ease::SineOut},
+        {"SineInOut", Ease::SineInOut},
+        {"ElasticOut", Ease::ElasticOut},
+        {"BounceIn", Ease::BounceIn},
+        {"BounceOut", Ease::BounceOut},
+        {"BounceInOut", Ease::BounceInOut},
+        {"quadraticinout", Ease::QuadraticInOut},
+        {"BOUNCEOUT", Ease::BounceOut},
+    };
+    for (const auto& [name, ease] : eases)
+        EXPECT_EQ(ReadField(std::string(R"({"ease": ")") + name + "\"}",
+                            [](const AssetReader& r) { return r.NamedEase("ease"); }),
+                  ease)
+            << name;
+    const std::pair<const char*, PathType> paths[] = {
+        {"Linear", PathType::Linear},
+        {"CatmullRom", PathType::CatmullRom},
+        {"CubicBezier", PathType::CubicBezier},
+        {"catmullrom", PathType::CatmullRom},
+    };
+    for (const auto& [name, type] : paths)
+        EXPECT_EQ(ReadField(std::string(R"({"path": ")") + name + "\"}",
+                            [](const AssetReader& r) { return r.NamedPathType("path"); }),
+                  type)
+            << name;
+
+    // Absent or null gives the default; present, it must still be a name.
+    const auto defaults = [](const AssetReader& r) {
+        return std::pair(r.NamedEase("ease", Ease::SineOut), r.NamedPathType("path", PathType::CubicBezier));
+    };
+    EXPECT_EQ(ReadField("{}", defaults), std::pair(Ease::SineOut, PathType::CubicBezier));
+    EXPECT_EQ(ReadField(R"({"ease": null, "path": null})", defaults),
+              std::pair(Ease::SineOut, PathType::CubicBezier));
+    EXPECT_EQ(ReadField(R"({"ease": "ExpoIn", "path": "Linear"})", defaults),
+              std::pair(Ease::ExpoIn, PathType::Linear));
+}
+
+TEST(AssetReaderNames, AnUnknownNameIsAnErrorNamingFileAndField) {
+    struct Case {
+        const char* json;
+        const char* found;
+    };
+    const char* easeList =
+        "(Linear, QuadraticIn, QuadraticOut, QuadraticInOut, CubicIn, CubicOut, CubicInOut, "
+        "QuaternaryIn, QuaternaryOut, QuaternaryInOut, ExpoIn, ExpoOut, ExpoInOut, SineIn, "
+        "SineOut, SineInOut, ElasticOut, BounceIn, BounceOut or BounceInOut)";
+    const std::string unknown = std::string("Tuning.json: jump.ease: expected an ease ") + easeList;
+    const Case cases[] = {
+        {R"({"jump": {"ease": "Bouncy", "path": "Linear"}})", "string \"Bouncy\""},
+        // Engine-only curves are not designer names.
+        {R"({"jump": {"ease": "BackOut", "path": "Linear"}})", "string \"BackOut\""},
+        {R"({"jump": {"ease": "", "path": "Linear"}})", "string \"\""},
+        {R"({"jump": {"ease": 2, "path": "Linear"}})", "number 2"},
+        {R"({"jump": {"ease": "Linear ", "path": "Linear"}})", "string \"Linear \""},
+    };
+    const auto read = [](const AssetReader& r) {
+        const AssetReader jump = r.Object("jump");
+        return std::pair(jump.NamedEase("ease", engine::Ease::Linear), jump.NamedPathType("path"));
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadField(c.json, read);
+            ADD_FAILURE() << c.json << " was read";
+        } catch (const ConfigError& error) {
+            EXPECT_EQ(error.File(), "Tuning.json");
+            EXPECT_EQ(error.Field(), "jump.ease");
+            EXPECT_EQ(std::string(error.what()), unknown + ", found " + c.found) << c.json;
+        }
+    }
+    try {
+        ReadField(R"({"jump": {"ease": "Linear", "path": "Spline"}})", read);
+        ADD_FAILURE() << "an unknown path type was read";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), "Tuning.json: jump.path: expected a path type (Linear, CatmullRom or "
+                                   "CubicBezier), found string \"Spline\"");
+    }
+    try {
+        ReadField(R"({"jump": {"ease": "Linear"}})", read);
+        ADD_FAILURE() << "a missing path type was read";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), "Tuning.json: jump.path: missing field");
+    }
 }

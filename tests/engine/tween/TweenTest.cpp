@@ -121,17 +121,48 @@ TEST_F(TweenFixture, KillWithAndWithoutCompleting) {
     EXPECT_EQ(killA, 1);
 }
 
-TEST_F(TweenFixture, NewPositionTweenKillsTheOlderOne) {
-    int firstCompleted = 0;
-    Tween first = Tween::LocalMove(t, {5, 0, 0}, 1.0f).OnComplete([&] { ++firstCompleted; });
-    Tween scale = Tween::Scale(t, 2.0f, 1.0f);
+TEST_F(TweenFixture, AnOvertakenJumpStillCompletesAndTheNewerTweenWritesLast) {
+    int jumpCompleted = 0, moveCompleted = 0;
+    glm::vec3 jumpWrote(0.0f), moveWrote(0.0f);
+    Tween jump = Tween::LocalJump(t, {0, 0, 3}, 1.5f, 1, 0.5f)
+                     .OnUpdate([&] { jumpWrote = t.LocalPosition(); })
+                     .OnComplete([&] { ++jumpCompleted; });
     h.Step(5);
-    Tween second = Tween::LocalJump(t, {0, 0, 3}, 1.5f, 1, 0.5f);
-    EXPECT_FALSE(first.IsActive());
-    EXPECT_TRUE(scale.IsActive()); // not a position tween
+    Tween move = Tween::LocalMove(t, {5, 0, 0}, 1.0f);
+    move.OnUpdate([&] { moveWrote = t.LocalPosition(); }).OnComplete([&] { ++moveCompleted; });
+    EXPECT_TRUE(jump.IsActive()); // a newer tween on the target leaves it running
+    int frames = 0;
+    while (jump.IsActive() && frames < 60) {
+        h.Step(1);
+        ++frames;
+        EXPECT_EQ(t.LocalPosition(), moveWrote) << "frame " << frames;
+        if (jump.IsActive()) {
+            EXPECT_NE(jumpWrote, moveWrote) << "frame " << frames; // both really ran
+        }
+    }
+    EXPECT_EQ(frames, 25);
+    EXPECT_EQ(jumpCompleted, 1);
+    EXPECT_TRUE(jump.IsComplete());
+    EXPECT_EQ(moveCompleted, 0);
     h.Step(40);
-    EXPECT_EQ(firstCompleted, 0);
-    EXPECT_EQ(t.LocalPosition(), glm::vec3(0, 0, 3));
+    EXPECT_EQ(moveCompleted, 1);
+    EXPECT_EQ(t.LocalPosition(), glm::vec3(5, 0, 0));
+}
+
+TEST_F(TweenFixture, TweensOnOneTargetAreSteppedInCreationOrderAndKilledTogether) {
+    std::vector<char> order;
+    Tween a = Tween::LocalMoveY(t, 1.0f, 1.0f).OnUpdate([&] { order.push_back('a'); });
+    Tween b = Tween::LocalMove(t, {2, 0, 0}, 1.0f).OnUpdate([&] { order.push_back('b'); });
+    Tween c = Tween::Move(t, {0, 0, 2}, 1.0f).OnUpdate([&] { order.push_back('c'); });
+    h.Step(2);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c', 'a', 'b', 'c'}));
+    // Stopping an older tween is the caller's call: by target, with or without completing.
+    int completed = 0;
+    b.OnComplete([&] { ++completed; });
+    EXPECT_EQ(Tween::Kill(t, true), 3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(t.LocalPosition(), glm::vec3(0, 0, 2)); // completed in creation order: the newest last
+    EXPECT_FALSE(Tween::IsTweening(t));
 }
 
 TEST_F(TweenFixture, JumpArcsAboveTheLine) {

@@ -13,6 +13,8 @@
 #include "game/framework/scenemanagement/SceneAppManager.h"
 
 #include <filesystem>
+#include "game/framework/gamelevels/LevelManager.h"
+
 #include <gtest/gtest.h>
 
 using Zanto::GameModes::GameModeProvider;
@@ -45,10 +47,7 @@ TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     EXPECT_EQ(engine::Device::TargetFrameRate(), 60);
     EXPECT_TRUE(engine::Device::NeverSleep());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Level");
-    // No level manager template exists yet: the level scene says so and carries on.
-    EXPECT_TRUE(
-        h.Logs().Contains(engine::LogLevel::Error,
-                          "Failed to spawn LevelManager: no object template named 'VantorLevelManager'"));
+    EXPECT_NE(Zanto::LevelManager::Instance, nullptr);
     EXPECT_TRUE(h.GetWorld().FatalError().empty());
 
     h.GetWorld().RaiseQuit();
