@@ -25,16 +25,16 @@ class GameServiceManager : public SceneSingleton<GameServiceManager> {
 public:
     // Set in the scene.
     std::shared_ptr<const GameplaySettingSO> gameplaySetting;
-    engine::Ref<Gameboard> gameboard;
+    engine::Ref<Vantor::Gameboard> gameboard;
     engine::Ref<GoalManager> goalManager;
 
     void Start() override;
 
     const GameplaySettingSO& GameplaySetting() const { return *gameplaySetting; }
-    engine::Ref<Gameboard> Gameboard() const { return gameboard; }
+    engine::Ref<Vantor::Gameboard> Gameboard() const { return gameboard; }
     // The level being played, once set up; none before or when the current level is not a board level.
     const std::shared_ptr<const LevelDataSO>& LevelData() const { return m_levelData; }
-    engine::Ref<PieceFactory> PieceFactory() const { return m_pieceFactory; }
+    engine::Ref<Vantor::PieceFactory> PieceFactory() const { return m_pieceFactory; }
 
     bool IsBoardBusy() const;
     void CreatePieceFactory(const std::vector<TileTypeRef>& selectedTileTypes);

@@ -1,0 +1,29 @@
+#pragma once
+// The board's particle effects and projectiles, behind one small seam. The effect pools are not in the game
+// yet, so nothing is shown; what the effects carry for the play (a projectile's hit lands when it arrives)
+// still happens on time.
+
+#include "game/board/leveldata/TileTypeSO.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string_view>
+
+namespace Zanto::Vantor {
+
+class BoardEffects {
+public:
+    BoardEffects() = delete;
+
+    // A pooled effect by name at a world position, coloured with the kind's material.
+    static void PlayEffect(std::string_view name, glm::vec3 position, const TileTypeRef& colour);
+    // A projectile from `from` to `to` taking `moveTime` seconds of game time; `onArrive` runs on arrival.
+    static void FlyBlockerProjectile(glm::vec3 from, glm::vec3 to, const TileTypeRef& colour, float moveTime,
+                                     std::function<void()> onArrive);
+
+    // Tests watch the effects through this; none in the game.
+    using Listener = std::function<void(std::string_view name, glm::vec3 position)>;
+    static void SetListener(Listener listener);
+};
+
+} // namespace Zanto::Vantor
