@@ -167,6 +167,8 @@ TEST_F(BoardAssets, EachBrokenFileNamesItsFileAndField) {
         {"Board/NoTemplateName", "Board/NoTemplateName.json | pieces[0].template | empty template name"},
         {"Board/Tiles/BadColour",
          "Board/Tiles/BadColour.json | pieceMaterial | expected a colour \"#RRGGBB\", found 'red'"},
+        {"Board/Tiles/NotASound",
+         "Board/Tiles/NotASound.json | jumpAudio.volumn | expected a number, found string \"loud\""},
         {"Board/Tiles/MissingSound", "Board/Tiles/MissingSound.json | selectAudio.audioClip | the sound "
                                      "'sounds/none.wav' could not be loaded"},
     };
