@@ -1,9 +1,20 @@
 #pragma once
 // The game mode's tuning of the hex board: stack limit, energy rules, timings, eases, rewards, the tile and
 // effect templates and the power-up table. Loaded from a "GameplaySettingSO" asset; the level scene's
-// service root holds it.
+// service root holds it. The one the game ships is at kGameplaySettingPath.
+//
+//     { "type": "GameplaySettingSO", "stackLimit": 5, "jumpTween": "QuadraticOut",
+//       "gridNodeTemplate": "HexCell",
+//       "pieces": [{ "template": "PieceTile", "tileType": "Board/Tiles/Red" }, ...],
+//       "blockers": [{ "template": "BlockerTile", "tileType": "Board/Tiles/Rock", "health": 2 }, ...],
+//       "stackHaptic": "Settings/Haptics/StackHaptic",
+//       "powerUps": [{ "helperType": 0, "unlockLevel": 3, "purhaseCost": 2, "jumpEase": "SineOut" }] }
+//
+// Eases and path types are written by name, enums as integers, tile kinds and haptics as asset paths,
+// templates by name. A blocker or bomb template's health must be at least 1.
 
 #include "engine/storage/Asset.h"
+#include "engine/storage/AssetReader.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 #include "game/board/leveldata/TileTypeSO.h"
@@ -16,6 +27,9 @@
 #include <vector>
 
 namespace Zanto::Vantor {
+
+// The tuning asset the game mode's levels are played with.
+inline constexpr const char* kGameplaySettingPath = "Board/GameplaySetting.json";
 
 enum class HelperType {
     BOMB = 0,
@@ -166,6 +180,8 @@ public:
     static const TileTemplate* FindTemplate(const std::vector<TileTemplate>& list, const TileTypeRef& kind);
     // The kind of the hole template, or none.
     TileTypeRef HoleType() const { return holePiece ? holePiece->tileType : nullptr; }
+
+    static std::shared_ptr<GameplaySettingSO> Load(const engine::AssetReader& reader);
 };
 
 } // namespace Zanto::Vantor

@@ -8,7 +8,9 @@
 // generator, so a level makes the same choices on every run. Those run-time members are `mutable`, since
 // the asset itself is held as const like every other asset.
 
+#include "engine/core/Object.h"
 #include "engine/random/SubtractiveRandom.h"
+#include "engine/storage/AssetReader.h"
 #include "game/board/leveldata/DifficultyPresetSO.h"
 #include "game/board/leveldata/TileTypeSO.h"
 #include "game/framework/gamelevels/GameLevelData.h"
@@ -23,6 +25,7 @@
 namespace Zanto::Vantor {
 
 class GameplaySettingSO;
+class GoalManager;
 
 enum class GoalType { Any = 0, Specific = 1, IceBlocker = 2, RockBlocker = 3 };
 
@@ -63,6 +66,13 @@ struct NewGridNodeData {
     bool IsCoordinateMatching(glm::ivec2 coordinates) const { return coordinates == gridCoordinates; }
 };
 
+// Asset file (kind "LevelDataSO"); tile kinds are asset paths, vectors are lists of numbers, enums integers:
+//     { "type": "LevelDataSO", "maxColorCount": 4, "difficultyPreset": "Board/Difficulty/Easy",
+//       "spawnStacks": [{"count": 3, "percent": 60}, {"count": 4, "percent": 40}],
+//       "goalList": [{"goalType": 1, "amount": 30}], "width": 5, "height": 8,
+//       "newGridData": [{"gridCoordinates": [0, 0], "pieceTypes": ["Board/Tiles/Red"]}, ...] }
+// The load refuses what this file alone can tell is broken (no colours, a start grid that is not
+// width x height); ValidateLevel checks it against the tuning asset.
 class LevelDataSO : public GameLevelData {
 public:
     float cameraSize = 6.2f;
@@ -113,10 +123,27 @@ public:
     mutable std::optional<engine::SubtractiveRandom> random;
     mutable int specificGoalCount = 0;
 
+    static std::shared_ptr<LevelDataSO> Load(const engine::AssetReader& reader);
+
 private:
     void ConvertGoalIntoToTileTypeGoal(const GameplaySettingSO& settings) const;
-    // Subscription to the level's goal manager, while goal colours are open.
-    mutable int m_goalCompleteSubscription = 0;
+
+    // Subscription to the level's goal manager, while goal colours are open. It ends with the level, and a
+    // copy of a level does not share it (the listener belongs to the level that subscribed).
+    struct GoalCompleteSubscription {
+        engine::Ref<GoalManager> goalManager;
+        int id = 0;
+
+        GoalCompleteSubscription() = default;
+        GoalCompleteSubscription(const GoalCompleteSubscription&) {}
+        GoalCompleteSubscription& operator=(const GoalCompleteSubscription&) {
+            Reset();
+            return *this;
+        }
+        ~GoalCompleteSubscription();
+        void Reset();
+    };
+    mutable GoalCompleteSubscription m_goalCompleteSubscription;
 };
 
 } // namespace Zanto::Vantor

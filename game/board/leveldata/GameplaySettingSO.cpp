@@ -1,0 +1,176 @@
+#include "game/board/leveldata/GameplaySettingSO.h"
+
+#include "engine/storage/Assets.h"
+#include "game/board/leveldata/BoardAssetReaders.h"
+
+namespace Zanto::Vantor {
+
+const HelperInfo* GameplaySettingSO::GetPowerUpInfo(HelperType type) const {
+    for (const HelperInfo& info : powerUps)
+        if (info.helperType == type) return &info;
+    // An all-zero row would read as a free bomb unlocked from the start; callers get "not found" instead.
+    return nullptr;
+}
+
+const TileTemplate* GameplaySettingSO::FindTemplate(const std::vector<TileTemplate>& list,
+                                                    const TileTypeRef& kind) {
+    if (kind == nullptr) return nullptr;
+    for (const TileTemplate& entry : list)
+        if (entry.tileType == kind) return &entry;
+    return nullptr;
+}
+
+namespace {
+
+constexpr int kHelperTypeCount = static_cast<int>(HelperType::NONE) + 1;
+
+TileTemplate ReadTileTemplate(const engine::AssetReader& reader, bool isBlocker) {
+    TileTemplate entry;
+    entry.templateName = reader.TemplateRef("template");
+    entry.tileType = reader.AssetRef<TileTypeSO>("tileType");
+    entry.health = reader.Int("health", entry.health);
+    entry.actAsHole = reader.Bool("actAsHole", entry.actAsHole);
+    // A blocker with no health left would never break and never leave its cell.
+    if (isBlocker && entry.health < 1)
+        reader.Fail("health",
+                    "a blocker needs a health of at least 1, found " + std::to_string(entry.health));
+    return entry;
+}
+
+std::vector<TileTemplate> ReadTileTemplates(const engine::AssetReader& reader, std::string_view field,
+                                            bool isBlocker) {
+    std::vector<TileTemplate> list;
+    for (const engine::AssetReader& entry : reader.OptionalArray(field))
+        list.push_back(ReadTileTemplate(entry, isBlocker));
+    return list;
+}
+
+HelperInfo ReadHelperInfo(const engine::AssetReader& reader) {
+    HelperInfo info;
+    info.helperType = reader.Enum<HelperType>("helperType", kHelperTypeCount);
+    info.unlockLevel = reader.Int("unlockLevel", info.unlockLevel);
+    info.purhaseCost = reader.Int("purhaseCost", info.purhaseCost);
+    info.jumpPower = reader.Float("jumpPower", info.jumpPower);
+    info.jumpDuration = reader.Float("jumpDuration", info.jumpDuration);
+    info.jumpDelay = reader.Float("jumpDelay", info.jumpDelay);
+    info.actionAnimDelay = reader.Float("actionAnimDelay", info.actionAnimDelay);
+    info.destroyDelay = reader.Float("destroyDelay", info.destroyDelay);
+    info.jumpEase = BoardAssetReaders::Ease(reader, "jumpEase", info.jumpEase);
+    info.blastAudio = BoardAssetReaders::Audio(reader, "blastAudio");
+    info.powerupModel = reader.String("powerupModel", "");
+    return info;
+}
+
+} // namespace
+
+std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetReader& reader) {
+    auto s = std::make_shared<GameplaySettingSO>();
+    // Accepted for the designers' sake; nothing in the game reads them.
+    BoardAssetReaders::Ignore(reader, "levelSet");
+    BoardAssetReaders::Ignore(reader, "holeType");
+    s->energyEarnOnBlast = reader.Int("energyEarnOnBlast", s->energyEarnOnBlast);
+    s->megaStackEarning = reader.Int("megaStackEarning", s->megaStackEarning);
+    s->energyIncrementEachStreak = reader.Int("energyIncrementEachStreak", s->energyIncrementEachStreak);
+    s->maxEnergyAllowed = reader.Int("maxEnergyAllowed", s->maxEnergyAllowed);
+    s->stackLimit = reader.Int("stackLimit", s->stackLimit);
+    s->piecesSwapDuration = reader.Float("piecesSwapDuration", s->piecesSwapDuration);
+    s->pieceJumpDuration = reader.Float("pieceJumpDuration", s->pieceJumpDuration);
+    s->wrongMoveDuration = reader.Float("wrongMoveDuration", s->wrongMoveDuration);
+    s->stackPieceDelay = reader.Float("stackPieceDelay", s->stackPieceDelay);
+    s->stackCollectedCheck = reader.Float("stackCollectedCheck", s->stackCollectedCheck);
+    s->destroyPieceDuration = reader.Float("destroyPieceDuration", s->destroyPieceDuration);
+    s->destroyPieceDelay = reader.Float("destroyPieceDelay", s->destroyPieceDelay);
+    s->spawnScaleDuration = reader.Float("spawnScaleDuration", s->spawnScaleDuration);
+    s->spawnDelay = reader.Float("spawnDelay", s->spawnDelay);
+    s->gravityActivationDelay = reader.Float("gravityActivationDelay", s->gravityActivationDelay);
+    s->gravityMoveDuration = reader.Float("gravityMoveDuration", s->gravityMoveDuration);
+    s->bombDestroyStacksDelay = reader.Float("bombDestroyStacksDelay", s->bombDestroyStacksDelay);
+    s->bombDestroyDelay = reader.Float("bombDestroyDelay", s->bombDestroyDelay);
+    s->hintDelay = reader.Float("hintDelay", s->hintDelay);
+    s->gravityTimeBetweenNodes = reader.Float("gravityTimeBetweenNodes", s->gravityTimeBetweenNodes);
+    s->delayBetweenStackSequence = reader.Float("delayBetweenStackSequence", s->delayBetweenStackSequence);
+    s->delayBetweenBlastSequence = reader.Float("delayBetweenBlastSequence", s->delayBetweenBlastSequence);
+    s->delayInDifferentSequence = reader.Float("delayInDifferentSequence", s->delayInDifferentSequence);
+    s->pieceStackHeight = reader.Float("pieceStackHeight", s->pieceStackHeight);
+    s->cascadeEffectDelay = reader.Float("cascadeEffectDelay", s->cascadeEffectDelay);
+    s->cascadeNeighbourStackDelay = reader.Float("cascadeNeighbourStackDelay", s->cascadeNeighbourStackDelay);
+    s->megaFirstBlastDelay = reader.Float("megaFirstBlastDelay", s->megaFirstBlastDelay);
+    s->megaStackNeighbourDelay = reader.Float("megaStackNeighbourDelay", s->megaStackNeighbourDelay);
+    s->megaSecondBlastDelay = reader.Float("megaSecondBlastDelay", s->megaSecondBlastDelay);
+    s->tornadoStartDelay = reader.Float("tornadoStartDelay", s->tornadoStartDelay);
+    s->tornadoArrangeDuration = reader.Float("tornadoArrangeDuration", s->tornadoArrangeDuration);
+    s->tornadoAfterDelay = reader.Float("tornadoAfterDelay", s->tornadoAfterDelay);
+    s->shuffleDelayPerStack = reader.Float("shuffleDelayPerStack", s->shuffleDelayPerStack);
+    s->blockerDestroyDelay = reader.Float("blockerDestroyDelay", s->blockerDestroyDelay);
+    s->blockerFlyingFxDelay = reader.Float("blockerFlyingFxDelay", s->blockerFlyingFxDelay);
+    s->iceBlockerDestroyDelay = reader.Float("iceBlockerDestroyDelay", s->iceBlockerDestroyDelay);
+    s->iceBlockerFlyingFxDelay = reader.Float("iceBlockerFlyingFxDelay", s->iceBlockerFlyingFxDelay);
+    s->shuffleFeedbackDuration = reader.Float("shuffleFeedbackDuration", s->shuffleFeedbackDuration);
+    s->tornadoFeedbackDuration = reader.Float("tornadoFeedbackDuration", s->tornadoFeedbackDuration);
+    s->pickerFeedbackDuration = reader.Float("pickerFeedbackDuration", s->pickerFeedbackDuration);
+    s->tornadoEffectTween = BoardAssetReaders::Ease(reader, "tornadoEffectTween", s->tornadoEffectTween);
+    s->jumpTween = BoardAssetReaders::Ease(reader, "jumpTween", s->jumpTween);
+    s->gravityMoveTween = BoardAssetReaders::Ease(reader, "gravityMoveTween", s->gravityMoveTween);
+    s->gravityPathType = BoardAssetReaders::PathType(reader, "gravityPathType", s->gravityPathType);
+    s->piecesMoveSwapEase = BoardAssetReaders::Ease(reader, "piecesMoveSwapEase", s->piecesMoveSwapEase);
+    s->piecesJumpSwapEase = BoardAssetReaders::Ease(reader, "piecesJumpSwapEase", s->piecesJumpSwapEase);
+    s->gridNodeTemplate = reader.String("gridNodeTemplate", "");
+    if (auto entry = reader.OptionalObject("holePiece")) s->holePiece = ReadTileTemplate(*entry, false);
+    s->bombs = ReadTileTemplates(reader, "bombs", true);
+    s->blockers = ReadTileTemplates(reader, "blockers", true);
+    s->pieces = ReadTileTemplates(reader, "pieces", false);
+    s->pieceBlastFx = reader.String("pieceBlastFx", "");
+    s->bigBlastFx = reader.String("bigBlastFx", "");
+    s->uiProjectile = reader.String("uiProjectile", "");
+    s->energyUIProjectile = reader.String("energyUIProjectile", "");
+    s->blockerProjectileFx = reader.String("blockerProjectileFx", "");
+    s->projectileBlastFx = reader.String("projectileBlastFx", "");
+    s->stackHaptic = reader.OptionalAssetRef<HapticsSettings>("stackHaptic");
+    s->popHaptic = reader.OptionalAssetRef<HapticsSettings>("popHaptic");
+    s->softHaptic = reader.OptionalAssetRef<HapticsSettings>("softHaptic");
+    s->heavyHaptic = reader.OptionalAssetRef<HapticsSettings>("heavyHaptic");
+    s->failureHaptic = reader.OptionalAssetRef<HapticsSettings>("failureHaptic");
+    s->successHaptic = reader.OptionalAssetRef<HapticsSettings>("successHaptic");
+    s->megaStackCount = reader.Int("megaStackCount", s->megaStackCount);
+    s->lowLevelFeedback = reader.Int("lowLevelFeedback", s->lowLevelFeedback);
+    s->feedbackCascadeTemplate = reader.String("feedbackCascadeTemplate", "");
+    s->feedbackBigStackTemplate = reader.String("feedbackBigStackTemplate", "");
+    s->feedbackNormalBlastTemplate = reader.String("feedbackNormalBlastTemplate", "");
+    s->feedbackComboTemplate = reader.String("feedbackComboTemplate", "");
+    s->feedbackBombTemplate = reader.String("feedbackBombTemplate", "");
+    s->buyEnergyAmount = reader.Int("buyEnergyAmount", s->buyEnergyAmount);
+    s->buyEnergyCost = reader.Int("buyEnergyCost", s->buyEnergyCost);
+    s->maxCardActiveAllowed = reader.Int("maxCardActiveAllowed", s->maxCardActiveAllowed);
+    s->cascadeDestroyDelay = reader.Float("cascadeDestroyDelay", s->cascadeDestroyDelay);
+    for (const engine::AssetReader& row : reader.OptionalArray("powerUps"))
+        s->powerUps.push_back(ReadHelperInfo(row));
+    s->colorPickerText = reader.String("colorPickerText", "");
+    s->levelWinCoinsReward = reader.Int("levelWinCoinsReward", s->levelWinCoinsReward);
+    s->levelLoseCoinsReward = reader.Int("levelLoseCoinsReward", s->levelLoseCoinsReward);
+    s->onboardingButtonDelay = reader.Float("onboardingButtonDelay", s->onboardingButtonDelay);
+    s->reviveCost = reader.Int("reviveCost", s->reviveCost);
+    s->rainbowIcon = reader.String("rainbowIcon", "");
+    s->UI_ProjectileDestroyDelay = reader.Float("UI_ProjectileDestroyDelay", s->UI_ProjectileDestroyDelay);
+    s->UI_ProjectileMoveTime = reader.Float("UI_ProjectileMoveTime", s->UI_ProjectileMoveTime);
+    s->UI_ProjectileMoveEase =
+        BoardAssetReaders::Ease(reader, "UI_ProjectileMoveEase", s->UI_ProjectileMoveEase);
+    s->EnergyUI_ProjectileDestroyDelay =
+        reader.Float("EnergyUI_ProjectileDestroyDelay", s->EnergyUI_ProjectileDestroyDelay);
+    s->EnergyUI_ProjectileMoveTime =
+        reader.Float("EnergyUI_ProjectileMoveTime", s->EnergyUI_ProjectileMoveTime);
+    s->blockerProjectileDestroyDelay =
+        reader.Float("blockerProjectileDestroyDelay", s->blockerProjectileDestroyDelay);
+    s->blockerProjectileMoveTime = reader.Float("blockerProjectileMoveTime", s->blockerProjectileMoveTime);
+    s->blockerProjectileMoveEase =
+        BoardAssetReaders::Ease(reader, "blockerProjectileMoveEase", s->blockerProjectileMoveEase);
+    return s;
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::Assets::RegisterKind<GameplaySettingSO>("GameplaySettingSO", &GameplaySettingSO::Load);
+    return true;
+}();
+} // namespace
+
+} // namespace Zanto::Vantor
