@@ -1,5 +1,7 @@
 #include "game/board/leveldata/BoardAssetReaders.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include "engine/storage/ConfigError.h"
 
 #include <array>
