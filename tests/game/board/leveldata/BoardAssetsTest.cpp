@@ -157,20 +157,20 @@ TEST_F(BoardAssets, EachBrokenFileNamesItsFileAndField) {
          "Levels/UnknownGoalType.json | goalList[0].goalType | expected a value from 0 to 3, found 7"},
         {"Board/WeakBlocker",
          "Board/WeakBlocker.json | blockers[0].health | a blocker needs a health of at least 1, found 0"},
-        {"Board/UnknownEase",
-         "Board/UnknownEase.json | jumpTween | unknown ease 'Wobbly' (one of Linear, "
-         "QuadraticIn, QuadraticOut, QuadraticInOut, CubicIn, CubicOut, CubicInOut, "
-         "QuaternaryIn, QuaternaryOut, QuaternaryInOut, ExpoIn, ExpoOut, ExpoInOut, SineIn, "
-         "SineOut, SineInOut, ElasticOut, BounceIn, BounceOut, BounceInOut)"},
-        {"Board/UnknownPath", "Board/UnknownPath.json | gravityPathType | unknown path type 'Spline' (one of "
-                              "Linear, CatmullRom, CubicBezier)"},
+        {"Board/UnknownEase", "Board/UnknownEase.json | jumpTween | expected an ease (Linear, QuadraticIn, "
+                              "QuadraticOut, QuadraticInOut, CubicIn, CubicOut, CubicInOut, QuaternaryIn, "
+                              "QuaternaryOut, QuaternaryInOut, ExpoIn, ExpoOut, ExpoInOut, SineIn, SineOut, "
+                              "SineInOut, ElasticOut, BounceIn, BounceOut or BounceInOut), found string "
+                              "\"Wobbly\""},
+        {"Board/UnknownPath", "Board/UnknownPath.json | gravityPathType | expected a path type (Linear, "
+                              "CatmullRom or CubicBezier), found string \"Spline\""},
         {"Board/NoTemplateName", "Board/NoTemplateName.json | pieces[0].template | empty template name"},
         {"Board/Tiles/BadColour",
          "Board/Tiles/BadColour.json | pieceMaterial | expected a colour \"#RRGGBB\", found 'red'"},
         {"Board/Tiles/NotASound",
          "Board/Tiles/NotASound.json | jumpAudio.volumn | expected a number, found string \"loud\""},
-        {"Board/Tiles/MissingSound", "Board/Tiles/MissingSound.json | selectAudio.audioClip | the sound "
-                                     "'sounds/none.wav' could not be loaded"},
+        {"Board/Tiles/MissingSound", "Board/Tiles/MissingSound.json | selectAudio.audioClip | "
+                                     "'sounds/none.wav' is not a readable WAV file"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf([&] { engine::Assets::LoadAny(c.path); }), c.expected);
