@@ -4,6 +4,7 @@
 //
 // Exit status: 0 when every level loads and passes, 1 when there is any problem, 2 for a bad command line.
 
+#include "engine/log/Log.h"
 #include "game/board/leveldata/LevelCheck.h"
 
 #include <cstdio>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "levelcheck: %s is not a folder\n", folder.string().c_str());
         return 2;
     }
+    // Every line worth reading becomes a problem line below; the raw log would only repeat them.
+    engine::Log::SetEchoToStderr(false);
     const Zanto::Vantor::LevelCheck::Report report = Zanto::Vantor::LevelCheck::Run(folder);
     for (const std::string& problem : report.problems)
         std::printf("%s\n", problem.c_str());

@@ -2,6 +2,9 @@
 
 #include "engine/storage/Assets.h"
 #include "game/board/leveldata/BoardAssetReaders.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
+#include "game/level/sound/AudioSetting.h"
 
 namespace Zanto::Vantor {
 
@@ -55,8 +58,8 @@ HelperInfo ReadHelperInfo(const engine::AssetReader& reader) {
     info.jumpDelay = reader.Float("jumpDelay", info.jumpDelay);
     info.actionAnimDelay = reader.Float("actionAnimDelay", info.actionAnimDelay);
     info.destroyDelay = reader.Float("destroyDelay", info.destroyDelay);
-    info.jumpEase = BoardAssetReaders::Ease(reader, "jumpEase", info.jumpEase);
-    info.blastAudio = BoardAssetReaders::Audio(reader, "blastAudio");
+    info.jumpEase = reader.NamedEase("jumpEase", info.jumpEase);
+    info.blastAudio = ReadAudioSetting(reader, "blastAudio");
     info.powerupModel = reader.String("powerupModel", "");
     return info;
 }
@@ -108,12 +111,12 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
     s->shuffleFeedbackDuration = reader.Float("shuffleFeedbackDuration", s->shuffleFeedbackDuration);
     s->tornadoFeedbackDuration = reader.Float("tornadoFeedbackDuration", s->tornadoFeedbackDuration);
     s->pickerFeedbackDuration = reader.Float("pickerFeedbackDuration", s->pickerFeedbackDuration);
-    s->tornadoEffectTween = BoardAssetReaders::Ease(reader, "tornadoEffectTween", s->tornadoEffectTween);
-    s->jumpTween = BoardAssetReaders::Ease(reader, "jumpTween", s->jumpTween);
-    s->gravityMoveTween = BoardAssetReaders::Ease(reader, "gravityMoveTween", s->gravityMoveTween);
-    s->gravityPathType = BoardAssetReaders::PathType(reader, "gravityPathType", s->gravityPathType);
-    s->piecesMoveSwapEase = BoardAssetReaders::Ease(reader, "piecesMoveSwapEase", s->piecesMoveSwapEase);
-    s->piecesJumpSwapEase = BoardAssetReaders::Ease(reader, "piecesJumpSwapEase", s->piecesJumpSwapEase);
+    s->tornadoEffectTween = reader.NamedEase("tornadoEffectTween", s->tornadoEffectTween);
+    s->jumpTween = reader.NamedEase("jumpTween", s->jumpTween);
+    s->gravityMoveTween = reader.NamedEase("gravityMoveTween", s->gravityMoveTween);
+    s->gravityPathType = reader.NamedPathType("gravityPathType", s->gravityPathType);
+    s->piecesMoveSwapEase = reader.NamedEase("piecesMoveSwapEase", s->piecesMoveSwapEase);
+    s->piecesJumpSwapEase = reader.NamedEase("piecesJumpSwapEase", s->piecesJumpSwapEase);
     s->gridNodeTemplate = reader.String("gridNodeTemplate", "");
     if (auto entry = reader.OptionalObject("holePiece")) s->holePiece = ReadTileTemplate(*entry, false);
     s->bombs = ReadTileTemplates(reader, "bombs", true);
@@ -153,7 +156,7 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
     s->UI_ProjectileDestroyDelay = reader.Float("UI_ProjectileDestroyDelay", s->UI_ProjectileDestroyDelay);
     s->UI_ProjectileMoveTime = reader.Float("UI_ProjectileMoveTime", s->UI_ProjectileMoveTime);
     s->UI_ProjectileMoveEase =
-        BoardAssetReaders::Ease(reader, "UI_ProjectileMoveEase", s->UI_ProjectileMoveEase);
+        reader.NamedEase("UI_ProjectileMoveEase", s->UI_ProjectileMoveEase);
     s->EnergyUI_ProjectileDestroyDelay =
         reader.Float("EnergyUI_ProjectileDestroyDelay", s->EnergyUI_ProjectileDestroyDelay);
     s->EnergyUI_ProjectileMoveTime =
@@ -162,7 +165,7 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
         reader.Float("blockerProjectileDestroyDelay", s->blockerProjectileDestroyDelay);
     s->blockerProjectileMoveTime = reader.Float("blockerProjectileMoveTime", s->blockerProjectileMoveTime);
     s->blockerProjectileMoveEase =
-        BoardAssetReaders::Ease(reader, "blockerProjectileMoveEase", s->blockerProjectileMoveEase);
+        reader.NamedEase("blockerProjectileMoveEase", s->blockerProjectileMoveEase);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Assets.h"
 #include "game/board/leveldata/BoardAssetReaders.h"
+#include "game/level/sound/AudioSetting.h"
 
 namespace Zanto::Vantor {
 
@@ -17,10 +18,10 @@ std::shared_ptr<TileTypeSO> TileTypeSO::Load(const engine::AssetReader& reader) 
     }
     kind->isBlocker = reader.Bool("isBlocker", kind->isBlocker);
     kind->isHole = reader.Bool("isHole", kind->isHole);
-    kind->selectAudio = BoardAssetReaders::Audio(reader, "selectAudio");
-    kind->deSelectAudio = BoardAssetReaders::Audio(reader, "deSelectAudio");
-    kind->jumpAudio = BoardAssetReaders::Audio(reader, "jumpAudio");
-    kind->destroyAudio = BoardAssetReaders::Audio(reader, "destroyAudio");
+    kind->selectAudio = ReadAudioSetting(reader, "selectAudio");
+    kind->deSelectAudio = ReadAudioSetting(reader, "deSelectAudio");
+    kind->jumpAudio = ReadAudioSetting(reader, "jumpAudio");
+    kind->destroyAudio = ReadAudioSetting(reader, "destroyAudio");
     kind->selectPitchChange = reader.Float("selectPitchChange", kind->selectPitchChange);
     return kind;
 }
