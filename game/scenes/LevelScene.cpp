@@ -1,11 +1,50 @@
 #include "game/scenes/LevelScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/Assets.h"
+#include "game/board/gameplay/Gameboard.h"
+#include "game/board/input/PlayerInputSystem.h"
+#include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/framework/gamelevels/LevelManagerInstatiator.h"
+#include "game/level/goal/GoalManager.h"
+#include "game/level/manager/CameraSettings.h"
+#include "game/level/manager/GameServiceManager.h"
 
 namespace Zanto {
 
 void LevelScene::Build() {
+    using namespace Vantor;
+    // First, so a broken tuning asset stops the build before anything wakes on half a configuration.
+    auto gameplaySetting = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
+
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetBackgroundColor(engine::Color::FromBytes(38, 42, 66));
+    // Looking down at the board from beyond its bottom edge, steep enough that tall stacks do not hide the
+    // cells behind them, aimed a little above the board's middle because stacks grow upward on screen, and a
+    // quarter cell right because odd rows sit half a cell right of even ones.
+    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -7.2f});
+    cameraObject.GetTransform().SetEulerAngles({65.0f, 0.0f, 0.0f});
+    engine::RenderSystem::SetLight({-0.4f, -1.0f, 0.5f}, 0.8f, 0.35f);
+
+    engine::GameObject& board = engine::GameObject::Create("Gameboard");
+    auto& gameboard = board.AddComponent<Gameboard>();
+    gameboard.useTavroGen = true;
+
+    auto& input = engine::GameObject::Create("PlayerInputSystem").AddComponent<PlayerInputSystem>();
+    auto& goals = engine::GameObject::Create("GoalManager").AddComponent<GoalManager>();
+    engine::GameObject::Create("CameraSettings").AddComponent<CameraSettings>().mainCam =
+        engine::Ref<engine::Camera>(&camera);
+
+    auto& services = engine::GameObject::Create("GameServiceManager").AddComponent<GameServiceManager>();
+    services.gameplaySetting = gameplaySetting;
+    services.gameboard = engine::Ref<Gameboard>(&gameboard);
+    services.goalManager = engine::Ref<GoalManager>(&goals);
+    services.playerInputSystem = engine::Ref<PlayerInputSystem>(&input);
+
     engine::GameObject::Create("LevelManagerInstatiator").AddComponent<LevelManagerInstatiator>();
 }
 

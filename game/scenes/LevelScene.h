@@ -1,5 +1,6 @@
 #pragma once
-// The level scene: the game mode's level manager is created here.
+// The level scene: the board, its touch input and goals under the service root, and the game mode's
+// level manager.
 
 namespace Zanto {
 

@@ -23,6 +23,18 @@ void BoardEffects::FlyBlockerProjectile(glm::vec3 /*from*/, glm::vec3 to, const 
     AwaitExtensions::DelayCallback(moveTime, std::move(onArrive));
 }
 
+void BoardEffects::Feedback(int blastKind, glm::vec3 position) {
+    static constexpr std::string_view kNames[] = {"NormalBlastFeedback", "CascadeFeedback", "BigStackFeedback",
+                                                  "ComboStackBlast"};
+    if (blastKind < 0 || blastKind > 3) return;
+    if (auto& listener = TheListener()) listener(kNames[blastKind], position);
+}
+
+void BoardEffects::FlyEnergy(glm::vec3 from, float moveTime, std::function<void()> onArrive) {
+    if (auto& listener = TheListener()) listener("EnergyUIProjectile", from);
+    AwaitExtensions::DelayCallback(moveTime, std::move(onArrive));
+}
+
 void BoardEffects::SetListener(Listener listener) {
     TheListener() = std::move(listener);
 }

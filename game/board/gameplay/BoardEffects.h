@@ -21,6 +21,11 @@ public:
     static void FlyBlockerProjectile(glm::vec3 from, glm::vec3 to, const TileTypeRef& colour, float moveTime,
                                      std::function<void()> onArrive);
 
+    // The popup of a blast at a world position: 0 normal, 1 cascade, 2 big stack, 3 combo.
+    static void Feedback(int blastKind, glm::vec3 position);
+    // Flying energy from a blast to the energy bar; `onArrive` runs on arrival.
+    static void FlyEnergy(glm::vec3 from, float moveTime, std::function<void()> onArrive);
+
     // Tests watch the effects through this; none in the game.
     using Listener = std::function<void(std::string_view name, glm::vec3 position)>;
     static void SetListener(Listener listener);

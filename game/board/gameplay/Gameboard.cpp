@@ -43,6 +43,7 @@ void Gameboard::InitializeGameboard(std::shared_ptr<const GameplaySettingSO> gam
     CreateGrid(trueRand).Forget();
     m_getNeighbourBlockers =
         std::make_unique<Vantor::GetNeighbourBlockers>(m_gridNodes, m_levelData->width, m_levelData->height);
+    m_stackPiecesTask = std::make_unique<StackPiecesTask>(m_gameplaySetting);
     m_remainingEnergy = m_levelData->energyStartCount;
 }
 

@@ -12,6 +12,7 @@
 #include "game/board/gameplay/GravityEffect.h"
 #include "game/board/gameplay/GridNodeView.h"
 #include "game/board/gameplay/RigSystemNew.h"
+#include "game/board/gameplay/StackPiecesTask.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/board/leveldata/LevelDataSO.h"
 #include "game/framework/events/Event.h"
@@ -101,6 +102,36 @@ public:
     int m_movesPossibleOnStart = 1;
     std::vector<TileTypeRef> usedColorsForBoardStart;
 
+    // The player's move: the swap of the first two cells of `selectedNodes` (the list the touch input
+    // keeps; the move empties it), then merges, blasts, cascades and the refill loop. Started, not awaited.
+    void PerformSwapAction(std::shared_ptr<std::vector<engine::Ref<GridNode>>> selectedNodes, bool hasBomb);
+    engine::Task<> SwapStackHandle(GridNode& nodeA, GridNode& nodeB, bool isWrong);
+    // Pours the same-top groups onto the two swapped cells; whether any merge happened.
+    engine::Task<bool> StackNeighboursHandle(GridNode& nodeA, GridNode& nodeB);
+    engine::Task<> DestroyStacks(GridNode& gridNodeA, GridNode& gridNodeB);
+    // One blast of a cell's top run, then its cascade.
+    engine::Task<> SelectCascadeOrMegaStackEffect(GridNode& gridNode, int stackCount,
+                                                  BlastSequenceType blastSequenceType);
+    void FeedbackCallback(GridNode& gridNode, BlastSequenceType blastSequenceType);
+    void CreateEnergyFx(glm::vec3 spawnPos);
+    engine::Task<> CascadeEffect(GridNode& gridNode);
+    engine::Task<> FillInstantGravity();
+    engine::Task<> FillEmptyGrid();
+    engine::Task<> GravityAndFill();
+    engine::Task<> BlastPossibleMatches();
+    engine::Task<> ProcessNode(GridNode& node, std::vector<engine::Task<>>& deferredTasks);
+    // End of a move: clamps energy, then the win test, then the out-of-energy test.
+    void CheckLevelWinCondition();
+    void StopHintRoutines();
+    void StopHints();
+    // The playable cell at (x, z), none outside the board (the spawner row included).
+    GridNode* GetNode(int x, int z) const;
+    StackPiecesTask* StackTask() const { return m_stackPiecesTask.get(); }
+
+    // The two cells of a move hint; nothing sets them during play.
+    engine::Ref<GridNode> hintSameNode;
+    engine::Ref<GridNode> hintOtherNode;
+
 private:
     void RelayEnergy() const;
     GridNode& CreateCell(int x, int z, glm::vec3 position);
@@ -120,6 +151,20 @@ private:
     std::unique_ptr<GravityEffect> gravityEffect;
     std::unique_ptr<RigSystemNew> m_rigSystem;
     std::optional<bool> m_usePowerUpWarning;
+
+    engine::Task<> SwapMove(std::shared_ptr<std::vector<engine::Ref<GridNode>>> selectedNodes);
+    void EndSwapMove(std::vector<engine::Ref<GridNode>>& selectedNodes);
+    engine::Task<> ComboBlast(GridNode& gridNode);
+    engine::Task<> Wait(float seconds);
+    void MarkBlockers(const std::vector<engine::Ref<GridNode>>& group, GridNode& receiver);
+    std::vector<engine::Ref<Blocker>>& BlockersFor(const GridNode& cell);
+    std::vector<engine::Ref<Blocker>> TakeMarkedBlockers(const GridNode& cell);
+    // Out of energy with goals left: the revive window comes with the level's screens.
+    void OpenReviveWindow();
+
+    std::unique_ptr<StackPiecesTask> m_stackPiecesTask;
+    // The blockers each receiving cell's merges marked, handed to that cell's own blast.
+    std::vector<std::pair<engine::Ref<GridNode>, std::vector<engine::Ref<Blocker>>>> m_blockersByCell;
 };
 
 } // namespace Zanto::Vantor

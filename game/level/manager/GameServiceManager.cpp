@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/PieceFactory.h"
+#include "game/board/input/PlayerInputSystem.h"
+#include "game/board/leveldata/LevelValidation.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/windows/UiRoot.h"
 #include "game/level/goal/GoalManager.h"
@@ -39,13 +41,20 @@ void GameServiceManager::Start() {
     int levelIndex = 0;
     m_levelData = CurrentBoardLevel(levelIndex);
     if (!m_levelData) return;
+    // A level that asks for colours or tiles the tuning asset lacks cannot be played: stop with its name.
+    ValidateLevel(*m_levelData, *gameplaySetting, m_levelData->Path());
     m_levelData->SelectPieceTypeAndGoals(levelIndex, *gameplaySetting);
     CreatePieceFactory(m_levelData->selectedTileTypes);
     if (gameboard)
         gameboard->InitializeGameboard(gameplaySetting, m_levelData, m_pieceFactory, false);
     else
         engine::Log::Error("[GameServiceManager] No Gameboard is set; the board is not built.");
+    if (playerInputSystem && gameboard) playerInputSystem->InitializeInput(*gameboard);
     if (goalManager) goalManager->InitializeManager(m_levelData);
+}
+
+void GameServiceManager::TogglePlayerInput(bool enabled) {
+    if (playerInputSystem) playerInputSystem->SetInputLocked(!enabled);
 }
 
 bool GameServiceManager::IsBoardBusy() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The level scene's service root. Before its first frame it builds the level in a fixed order: the level's
-// colours and goals, the tile pool, the board, then the goals. Afterwards every gameplay part reaches the
+// colours and goals, the tile pool, the board, the touch input, then the goals. Afterwards every gameplay part reaches the
 // tuning asset, the board and the goals through its one instance.
 
 #include "engine/core/Object.h"
@@ -20,6 +20,7 @@ namespace Zanto::Vantor {
 class Gameboard;
 class GoalManager;
 class PieceFactory;
+class PlayerInputSystem;
 
 class GameServiceManager : public SceneSingleton<GameServiceManager> {
 public:
@@ -27,6 +28,7 @@ public:
     std::shared_ptr<const GameplaySettingSO> gameplaySetting;
     engine::Ref<Vantor::Gameboard> gameboard;
     engine::Ref<GoalManager> goalManager;
+    engine::Ref<Vantor::PlayerInputSystem> playerInputSystem;
 
     void Start() override;
 
@@ -36,7 +38,10 @@ public:
     const std::shared_ptr<const LevelDataSO>& LevelData() const { return m_levelData; }
     engine::Ref<Vantor::PieceFactory> PieceFactory() const { return m_pieceFactory; }
 
+    engine::Ref<Vantor::PlayerInputSystem> PlayerInputSystem() const { return playerInputSystem; }
     bool IsBoardBusy() const;
+    // Locks the touch input while `enabled` is false (tutorials, the settings window).
+    void TogglePlayerInput(bool enabled);
     void CreatePieceFactory(const std::vector<TileTypeRef>& selectedTileTypes);
 
 private:
