@@ -129,7 +129,8 @@ Built BuildBoard(const std::shared_ptr<LevelDataSO>& level) {
 // Clears every stack back into the pool and refills the board from one FillEmptyGrid.
 void RefillAll(Gameboard& board) {
     for (int z = 0; z < kHeight; ++z)
-        for (int x = 0; x < kWidth; ++x) board.NodeAt(x, z)->CleanUp();
+        for (int x = 0; x < kWidth; ++x)
+            board.NodeAt(x, z)->CleanUp();
     const RigLayout layout = board.RigSystem()->FillEmptyGrid(board.GridNodes());
     for (int z = 0; z < kHeight; ++z) {
         for (int x = 0; x < kWidth; ++x)
@@ -178,8 +179,10 @@ void BM_PlainInstantiations(benchmark::State& state) {
         state.PauseTiming();
         engine::World::Reset();
         state.ResumeTiming();
-        for (int i = 0; i < cells; ++i) engine::Instantiate("HexCell");
-        for (int i = 0; i < tiles; ++i) engine::Instantiate("PieceTile");
+        for (int i = 0; i < cells; ++i)
+            engine::Instantiate("HexCell");
+        for (int i = 0; i < tiles; ++i)
+            engine::Instantiate("PieceTile");
     }
     engine::World::Reset();
     state.counters["objects"] = cells + tiles;
@@ -189,14 +192,16 @@ BENCHMARK(BM_PlainInstantiations)->Unit(benchmark::kMillisecond);
 void BM_IdleBoardFrame(benchmark::State& state) {
     engine::World::Reset();
     Built built = BuildBoard(TheData().Level());
-    for (int i = 0; i < 240; ++i) engine::World::Get().Step(1.0 / 60.0);
+    for (int i = 0; i < 240; ++i)
+        engine::World::Get().Step(1.0 / 60.0);
     const long before = g_allocations.load();
     long frames = 0;
     for (auto _ : state) {
         engine::World::Get().Step(1.0 / 60.0);
         ++frames;
     }
-    const double perFrame = frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+    const double perFrame =
+        frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
     if (VANTOR_COUNT_ALLOCATIONS) state.counters["allocs_per_frame"] = perFrame;
     if (built.board->State() != Gameboard::BoardState::IDLE) state.SkipWithError("the board is not idle");
     engine::World::Reset();
@@ -206,7 +211,8 @@ BENCHMARK(BM_IdleBoardFrame);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs)
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
