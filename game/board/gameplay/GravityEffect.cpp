@@ -67,6 +67,7 @@ engine::Task<> GravityEffect::ApplyGravity(int width, int height, const GridNode
 }
 
 GridNode* GravityEffect::GetPath(int x, int z, std::vector<glm::vec3>& dropPositions) {
+    if (!m_gridNodes || !m_gridNodes->InBounds(x, z)) return nullptr;
     GridNode* lastNode = (*m_gridNodes)(x, z).Get();
     while (z > 0) {
         if (!m_gridNodes->InBounds(x, z - 1)) break;

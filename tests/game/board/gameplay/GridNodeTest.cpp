@@ -268,3 +268,28 @@ TEST_F(Cell, DestroyStackHitsAnIceBlockerOnceAndWaitsTheIceDelay) {
 
 } // namespace
 } // namespace Zanto::Vantor
+
+namespace Zanto::Vantor {
+namespace {
+
+// Another step takes the rest of the stack while the blast waits between two tiles: the blast goes on with
+// what is left instead of reading past the end of the list.
+TEST_F(Cell, ABlastWhoseStackIsTakenWhileItWaitsEndsCleanly) {
+    testkit::Recorder recorder;
+    GridNode& node = MakeCell();
+    Fill(node, {k.red, k.red, k.red});
+    node.SetIsBusy(true);
+    auto task = node.DestroyTopSimilarStack(0.2f, 0.1f, 0.3f, std::nullopt, nullptr);
+    h.StepSeconds(0.32);
+    ASSERT_EQ(node.TileCount(), 2);
+    const auto taken = node.GetAllPieces();
+    h.StepSeconds(1.0);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(node.NodeState(), NodeState::EMPTY);
+    EXPECT_FALSE(node.IsBusy());
+    EXPECT_EQ(recorder.effects, std::vector<std::string>{"CommonBlast"});
+    EXPECT_EQ(pool.PooledCount(k.red), 1);
+}
+
+} // namespace
+} // namespace Zanto::Vantor
