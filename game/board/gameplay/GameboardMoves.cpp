@@ -178,7 +178,8 @@ engine::Task<> Gameboard::ComboBlast(GridNode& gridNode) {
 
 engine::Task<> Gameboard::SelectCascadeOrMegaStackEffect(GridNode& gridNode, int /*stackCount*/,
                                                          BlastSequenceType blastSequenceType) {
-    co_await engine::BindTo(gridNode);
+    const engine::BindTo bind(gridNode);
+    co_await bind;
     const GameplaySettingSO& settings = *m_gameplaySetting;
     const bool mega = gridNode.NeighbourConsumed() >= settings.megaStackCount;
     const glm::vec3 position = gridNode.GetGameObject().GetTransform().Position();
@@ -191,13 +192,14 @@ engine::Task<> Gameboard::SelectCascadeOrMegaStackEffect(GridNode& gridNode, int
     }
     std::vector<engine::Ref<Blocker>> blockers = TakeMarkedBlockers(gridNode);
     engine::Ref<GridNode> cell(gridNode);
-    co_await gridNode.DestroyTopSimilarStack(settings.destroyPieceDuration, settings.destroyPieceDelay,
-                                             settings.stackCollectedCheck, std::move(blockers),
-                                             [this, cell, blastSequenceType] {
-                                                 if (!cell) return;
-                                                 if (cell->NeighbourConsumed() < m_gameplaySetting->megaStackCount)
-                                                     FeedbackCallback(*cell, blastSequenceType);
-                                             });
+    std::function<void()> feedback = [this, cell, blastSequenceType] {
+        if (cell && cell->NeighbourConsumed() < m_gameplaySetting->megaStackCount)
+            FeedbackCallback(*cell, blastSequenceType);
+    };
+    engine::Task<> blast =
+        gridNode.DestroyTopSimilarStack(settings.destroyPieceDuration, settings.destroyPieceDelay,
+                                        settings.stackCollectedCheck, std::move(blockers), std::move(feedback));
+    co_await blast;
     if (gridNode.NeighbourConsumed() >= settings.megaStackCount) gridNode.SetNeighbourConsumed(0);
     co_await AwaitExtensions::Seconds(settings.megaStackNeighbourDelay);
     if (gridNode.NodeState() == NodeState::FILLED) co_await CascadeEffect(gridNode);
@@ -231,7 +233,8 @@ void Gameboard::CreateEnergyFx(glm::vec3 spawnPos) {
 }
 
 engine::Task<> Gameboard::CascadeEffect(GridNode& gridNode) {
-    co_await engine::BindTo(gridNode);
+    const engine::BindTo bind(gridNode);
+    co_await bind;
     const GameplaySettingSO& settings = *m_gameplaySetting;
     co_await AwaitExtensions::Seconds(settings.cascadeNeighbourStackDelay);
     // Busy from the search until its blast clears it, so the refill scan cannot take this cell's tiles or
@@ -302,7 +305,8 @@ engine::Task<> Gameboard::BlastPossibleMatches() {
 }
 
 engine::Task<> Gameboard::ProcessNode(GridNode& node, std::vector<engine::Task<>>& deferredTasks) {
-    co_await engine::BindTo(node);
+    const engine::BindTo bind(node);
+    co_await bind;
     const NodeList group = m_getNeighbourPieces->FindMatchingNeighbors(node);
     if (static_cast<int>(group.size()) + 1 < m_gameplaySetting->stackLimit) co_return;
     MarkBlockers(group, node);

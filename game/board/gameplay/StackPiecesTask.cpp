@@ -19,7 +19,8 @@ engine::Task<> StackPiecesTask::StackPiecesFlip(GridNode& gridNode, GridNode::Ti
 
 engine::Task<> StackPiecesTask::Stack(GridNode& gridNode, GridNode::TileList pieces, bool flip) {
     // Bound to the receiving cell: a scene unloaded mid-merge ends the task instead of resuming it.
-    co_await engine::BindTo(gridNode);
+    const engine::BindTo bind(gridNode);
+    co_await bind;
     const GameplaySettingSO& settings = *m_gameplaySetting;
     // Taken before anything lands on it: the former top is covered once the merge is done.
     engine::Ref<TileBase> topPiece(dynamic_cast<Piece*>(gridNode.GetTopTile()));
@@ -71,7 +72,8 @@ engine::Task<> StackPiecesTask::SwapPieces(GridNode& gridNode, GridNode::TileLis
 
 engine::Task<> StackPiecesTask::SwapPiecesWrong(GridNode& gridNode, GridNode::TileList pieces,
                                                 bool secondPiece) {
-    co_await engine::BindTo(gridNode);
+    const engine::BindTo bind(gridNode);
+    co_await bind;
     for (const engine::Ref<TileBase>& ref : pieces) {
         if (!ref) continue;
         ref->OnSwapIsFirst(secondPiece);
