@@ -1,0 +1,113 @@
+#include "game/board/leveldata/LevelCheck.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/PersistentData.h"
+#include "game/board/leveldata/GameplaySettingSO.h"
+#include "game/board/leveldata/LevelDataSO.h"
+#include "game/board/leveldata/LevelValidation.h"
+#include "game/framework/gamemode/GameMode.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Zanto::Vantor {
+
+namespace {
+
+// The raw file, for reading the paths of the mode and its container without loading every level at once
+// (one broken level would stop that load at its first fault).
+struct RawAsset {
+    std::string path;
+    engine::OrderedJson json;
+};
+
+RawAsset ReadRaw(const std::string& relativePath) {
+    RawAsset raw;
+    raw.path = engine::Assets::NormalizePath(relativePath);
+    const auto text = engine::PersistentData::ReadAllText(engine::Assets::Root() / raw.path);
+    if (!text)
+        throw engine::ConfigError(raw.path, "", "file not found in " + engine::Assets::Root().string());
+    try {
+        raw.json = engine::OrderedJson::parse(*text);
+    } catch (const engine::OrderedJson::exception& error) {
+        throw engine::ConfigError(raw.path, "", std::string("not valid JSON: ") + error.what());
+    }
+    return raw;
+}
+
+std::vector<std::string> LevelPaths(LevelCheck::Report& report) {
+    const RawAsset mode = ReadRaw(LevelCheck::kGameModePath);
+    const engine::AssetReader modeReader(mode.path, mode.json);
+    const RawAsset container = ReadRaw(modeReader.String("levelsContainer"));
+    const engine::AssetReader containerReader(container.path, container.json);
+    std::vector<std::string> paths;
+    for (const engine::AssetReader& entry : containerReader.OptionalArray("gameLevels"))
+        paths.push_back(entry.AsString());
+    if (paths.empty())
+        report.problems.push_back(container.path + ": gameLevels: the game mode has no levels");
+    return paths;
+}
+
+void Add(LevelCheck::Report& report, const std::string& line) {
+    if (std::find(report.problems.begin(), report.problems.end(), line) == report.problems.end())
+        report.problems.push_back(line);
+}
+
+} // namespace
+
+LevelCheck::Report LevelCheck::Run(const std::filesystem::path& assetsFolder) {
+    engine::Assets::SetRoot(assetsFolder);
+    engine::AudioClip::SetAssetRoot(assetsFolder);
+    Report report;
+
+    // A misspelt field only warns when the game loads; here it is a problem like any other.
+    const int sink = engine::Log::AddSink([&report](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::Warning && line.text.find("unknown field") != std::string::npos)
+            Add(report, line.text);
+    });
+
+    std::shared_ptr<const GameplaySettingSO> settings;
+    try {
+        settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
+    } catch (const engine::ConfigError& error) {
+        Add(report, error.what());
+    }
+
+    std::vector<std::string> paths;
+    try {
+        paths = LevelPaths(report);
+    } catch (const engine::ConfigError& error) {
+        Add(report, error.what());
+    }
+
+    bool allLoaded = true;
+    for (const std::string& path : paths) {
+        ++report.levelCount;
+        std::shared_ptr<const LevelDataSO> level;
+        try {
+            level = engine::Assets::Load<LevelDataSO>(path);
+        } catch (const engine::ConfigError& error) {
+            Add(report, error.what());
+            allLoaded = false;
+            continue;
+        }
+        if (!settings) continue;
+        for (const engine::ConfigError& problem : FindLevelProblems(*level, *settings, level->Path()))
+            Add(report, problem.what());
+    }
+
+    // Last, the mode as the game loads it, for what lies outside the levels (its container, its scene).
+    if (allLoaded) {
+        try {
+            engine::Assets::Load<GameModes::GameMode>(kGameModePath);
+        } catch (const engine::ConfigError& error) {
+            Add(report, error.what());
+        }
+    }
+    engine::Log::RemoveSink(sink);
+    return report;
+}
+
+} // namespace Zanto::Vantor
