@@ -83,8 +83,7 @@ struct Data {
         }
         settings->gridNodeTemplate = "HexCell";
         // Every row at once: the figure is the making of the board, not the designers' pacing of it.
-        auto* s = settings.get();
-        s->spawnDelay = 0.0f;
+        settings->spawnDelay = 0.0f;
     }
 
     std::shared_ptr<LevelDataSO> Level() const {
@@ -175,17 +174,23 @@ BENCHMARK(BM_BoardBuildAndRefill)->Unit(benchmark::kMillisecond);
 void BM_PlainInstantiations(benchmark::State& state) {
     const int cells = kWidth * (kHeight + 1);
     const int tiles = g_tilesMade > 0 ? g_tilesMade : 300;
+    long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::World::Reset();
         state.ResumeTiming();
+        const long before = g_allocations.load();
         for (int i = 0; i < cells; ++i)
             engine::Instantiate("HexCell");
         for (int i = 0; i < tiles; ++i)
             engine::Instantiate("PieceTile");
+        allocations += g_allocations.load() - before;
     }
     engine::World::Reset();
     state.counters["objects"] = cells + tiles;
+    if (VANTOR_COUNT_ALLOCATIONS)
+        state.counters["allocs_per_object"] =
+            static_cast<double>(allocations) / static_cast<double>(state.iterations() * (cells + tiles));
 }
 BENCHMARK(BM_PlainInstantiations)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "game/board/gameplay/GridNode.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/framework/awaits/AwaitExtensions.h"
+#include "game/framework/debug/DebugsController.h"
 #include "game/level/goal/GoalManager.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void Blocker::Initialize(PieceFactory& pieceFactory) {
 }
 
 void Blocker::OnSelected() {
-    engine::Log::Info("Blocker");
+    DebugsController::Send("Blocker");
     TriggerKey(negativeAnimKey);
 }
 

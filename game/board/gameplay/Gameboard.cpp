@@ -73,6 +73,7 @@ GridNode& Gameboard::CreateCell(int x, int z, glm::vec3 position) {
 }
 
 engine::Task<> Gameboard::CreateGrid(bool trueRand) {
+    if (!m_levelData) co_return;
     const LevelDataSO& level = *m_levelData;
     if (level.gridForcedCenter.y > 0.0f) {
         // The y component only switches the shift on.
@@ -109,6 +110,7 @@ engine::Task<> Gameboard::CreateGrid(bool trueRand) {
 }
 
 engine::Task<> Gameboard::TavroBoardCreation() {
+    if (!m_levelData || !gravityEffect) co_return;
     const LevelDataSO& level = *m_levelData;
     const int width = level.width;
     const int height = level.height;
@@ -138,6 +140,7 @@ engine::Task<> Gameboard::TavroBoardCreation() {
 }
 
 engine::Task<> Gameboard::AssetBoardCreation(StartLayout layout) {
+    if (!m_levelData || !gravityEffect) co_return;
     const LevelDataSO& level = *m_levelData;
     const int spawnerRow = level.height;
     for (int z = 0; z < layout.Height(); ++z) {
@@ -179,7 +182,7 @@ engine::Task<> Gameboard::AssetBoardCreation(StartLayout layout) {
 void Gameboard::SpawnPiece(GridNode& startNode, const std::vector<TileTypeRef>& tileTypeList) {
     if (tileTypeList.empty()) return;
     PieceFactory* pool = m_pieceFactory.Get();
-    if (!pool) return;
+    if (!pool || !m_levelData) return;
     const TileTypeRef& first = tileTypeList.front();
     if (first && first->isBlocker) {
         if (Blocker* blocker = pool->GetBlocker(first)) {

@@ -9,6 +9,7 @@
 #include "game/board/gameplay/TileBase.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/framework/awaits/AwaitExtensions.h"
+#include "game/framework/debug/DebugsController.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ bool GridNode::IsPowerUpPlacable() const {
 
 bool GridNode::IsInteractable() {
     if (IsBomb()) {
-        engine::Log::Info("GOT HERE");
+        DebugsController::Send("GOT HERE");
         return true;
     }
     // A blocker plays its refusal when touched.

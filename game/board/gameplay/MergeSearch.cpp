@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/board/utils/GridUtils.h"
+#include "game/framework/debug/DebugsController.h"
 
 #include <deque>
 #include <fmt/format.h>
@@ -15,16 +16,16 @@ bool InRange(int x, int z, int width, int height) {
 
 // Whether a bomb-topped neighbour carries the group on: only with the group's kind right under the bomb.
 bool BombJoins(const GridView& grid, int x, int z, const TileTypeRef& kind) {
-    engine::Log::Info("FOUND A BOMB NEIGHBOOR");
+    DebugsController::Send("FOUND A BOMB NEIGHBOOR");
     if (grid.TileCount(x, z) <= 1) return false;
-    engine::Log::Info("Count > 1");
+    DebugsController::Send("Count > 1");
     const TileTypeRef under = grid.TypeUnderTop(x, z);
     const bool match = under == kind;
-    engine::Log::Info(fmt::format("2nd Top tile {0} : {1}", match ? "True" : "False",
-                                  under ? under->TypeName() : std::string("null")) +
-                      fmt::format("| {0}", kind ? kind->TypeName() : std::string("null")));
+    DebugsController::Send(fmt::format("2nd Top tile {0} : {1}", match ? "True" : "False",
+                                       under ? under->TypeName() : std::string("null")) +
+                           fmt::format("| {0}", kind ? kind->TypeName() : std::string("null")));
     if (!match || grid.IsBusy(x, z)) return false;
-    engine::Log::Info("Can Add");
+    DebugsController::Send("Can Add");
     return true;
 }
 

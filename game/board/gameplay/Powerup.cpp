@@ -7,6 +7,7 @@
 #include "game/board/gameplay/GridNode.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/framework/awaits/AwaitExtensions.h"
+#include "game/framework/debug/DebugsController.h"
 #include "game/level/goal/GoalManager.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void Powerup::Initialize(PieceFactory& pieceFactory) {
 }
 
 void Powerup::OnSelected() {
-    engine::Log::Info("Blocker");
+    DebugsController::Send("Blocker");
     if (visual) visual->SetTrigger(negativeAnimKey);
 }
 
