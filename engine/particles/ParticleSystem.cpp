@@ -85,6 +85,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
     ForEachSystem(withChildren, [behavior](ParticleSystem& s) {
         s.m_playing = false;
         s.m_startPending = false;
+        s.m_awakePending = false;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.m_particles.clear();
     });
 }

@@ -10,9 +10,9 @@
 //   ps.stopAction = engine::ParticleStopAction::Disable; // switches the object off when it has played
 //
 // Pooled effects are switched off and on again, not re-created: a system set to play on awake starts again
-// at the first step after every enable, and switching it off stops it and clears its particles. Play and Stop reach the systems
-// on the object's children too unless told otherwise. A play starts emitting at the next simulation step,
-// so whatever places or recolours the effect in the same frame applies to its first burst.
+// at the first step after every enable, and switching it off stops it and clears its particles. Play and Stop
+// reach the systems on the object's children too unless told otherwise. A play starts emitting at the next
+// simulation step, so whatever places or recolours the effect in the same frame applies to its first burst.
 //
 // Sizes, speeds, the shape radius and gravity are in the object's units: they scale with the transform's
 // scale, so an effect authored in reference pixels looks alike on every window size under a canvas.

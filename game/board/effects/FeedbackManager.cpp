@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "game/board/effects/LevelSceneTuning.h"
 #include "game/board/effects/ParticleText.h"
 #include "game/framework/awaits/AwaitExtensions.h"
-#include "game/board/effects/LevelSceneTuning.h"
 
 namespace Zanto::Vantor {
 
@@ -47,12 +47,21 @@ void FeedbackManager::BombSpawnFeedBack(const glm::vec3& position) {
 engine::GameObject* FeedbackManager::PopupObject(Kind kind) {
     engine::Ref<engine::Animator>* animator = nullptr;
     switch (kind) {
-    case Kind::BigStack: animator = &bigStackFeedback; break;
-    case Kind::Cascade: animator = &cascadeFeedback; break;
-    case Kind::Combo: animator = &comboFeedback; break;
-    case Kind::Bomb: animator = &bombFeedback; break;
+    case Kind::BigStack:
+        animator = &bigStackFeedback;
+        break;
+    case Kind::Cascade:
+        animator = &cascadeFeedback;
+        break;
+    case Kind::Combo:
+        animator = &comboFeedback;
+        break;
+    case Kind::Bomb:
+        animator = &bombFeedback;
+        break;
     case Kind::NormalBlast:
-    case Kind::Count: break;
+    case Kind::Count:
+        break;
     }
     if (animator && *animator) return &(*animator)->GetGameObject();
     if (!animator && normalBlastFeedback) return normalBlastFeedback.Get();
@@ -62,11 +71,11 @@ engine::GameObject* FeedbackManager::PopupObject(Kind kind) {
         engine::Log::Error("[Feedback] No tuning asset to make the popup from.");
         return nullptr;
     }
-    const std::string& templateName = kind == Kind::BigStack   ? s->feedbackBigStackTemplate
-                                      : kind == Kind::Cascade  ? s->feedbackCascadeTemplate
-                                      : kind == Kind::Combo    ? s->feedbackComboTemplate
-                                      : kind == Kind::Bomb     ? s->feedbackBombTemplate
-                                                               : s->feedbackNormalBlastTemplate;
+    const std::string& templateName = kind == Kind::BigStack  ? s->feedbackBigStackTemplate
+                                      : kind == Kind::Cascade ? s->feedbackCascadeTemplate
+                                      : kind == Kind::Combo   ? s->feedbackComboTemplate
+                                      : kind == Kind::Bomb    ? s->feedbackBombTemplate
+                                                              : s->feedbackNormalBlastTemplate;
     if (templateName.empty()) {
         engine::Log::Error("[Feedback] The tuning asset names no template for this popup.");
         return nullptr;

@@ -40,7 +40,9 @@ public:
 
     // The tuning asset to read when the level scene has no service root (tools, tests); the service root's
     // is read first when there is one.
-    void SetGameplaySetting(std::shared_ptr<const GameplaySettingSO> settings) { m_settings = std::move(settings); }
+    void SetGameplaySetting(std::shared_ptr<const GameplaySettingSO> settings) {
+        m_settings = std::move(settings);
+    }
 
 private:
     enum class Kind { BigStack, NormalBlast, Cascade, Combo, Bomb, Count };

@@ -82,9 +82,10 @@ const VfxFactory::Pool* VfxFactory::FindPool(std::string_view effectName) const 
 int VfxFactory::PooledCount(std::string_view effectName) const {
     const Pool* pool = FindPool(effectName);
     if (!pool) return -1;
-    return static_cast<int>(std::count_if(pool->begin(), pool->end(), [](const engine::Ref<ParticleScript>& p) {
-        return p && !p->GetGameObject().IsDestroying();
-    }));
+    return static_cast<int>(
+        std::count_if(pool->begin(), pool->end(), [](const engine::Ref<ParticleScript>& p) {
+            return p && !p->GetGameObject().IsDestroying();
+        }));
 }
 
 std::string VfxFactory::GetParticleTemplate(std::string_view effectName) const {
@@ -116,7 +117,8 @@ ParticleScript* VfxFactory::GetParticleSystem(std::string_view effectName, engin
 ParticleScript* VfxFactory::CreateParticleSystem(std::string_view effectName, engine::Transform* parent) {
     const EffectEntry* entry = FindEffect(effectName);
     if (!gamePlaySettings) {
-        engine::Log::Error("No tuning asset to make the particle effect '" + std::string(effectName) + "' from.");
+        engine::Log::Error("No tuning asset to make the particle effect '" + std::string(effectName) +
+                           "' from.");
         return nullptr;
     }
     const std::string templateName = GetParticleTemplate(effectName);

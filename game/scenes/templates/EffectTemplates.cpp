@@ -111,12 +111,13 @@ ParticleSystem& BuildFlightLooks(GameObject& root, float size, const Color& core
 }
 
 // A flight over the UI, carrying an icon (the goal's, or the energy bolt).
-void BuildUiFlight(GameObject& root, float size, const Color& core, const Color& trail, const char* iconSprite) {
+void BuildUiFlight(GameObject& root, float size, const Color& core, const Color& trail,
+                   const char* iconSprite) {
     GameObject& iconObject = GameObject::Create("Icon", &root.GetTransform());
+    iconObject.AddComponent<engine::RectTransform>().SetSizeDelta({size * 0.75f, size * 0.75f});
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.SetSprite(engine::Sprites::Get(iconSprite));
     icon.SetRaycastTarget(false);
-    iconObject.GetComponent<engine::RectTransform>()->SetSizeDelta({size * 0.75f, size * 0.75f});
 
     auto& head = BuildFlightLooks(root, size, core, trail);
     // The flight lands before the effect is handed back to its pool: it goes first.
@@ -126,7 +127,8 @@ void BuildUiFlight(GameObject& root, float size, const Color& core, const Color&
     script.particleList = {&head};
 }
 
-const engine::TemplateRegistration kCommonBlast("FxCommonBlast", [](GameObject& root) { BuildBlast(root, 1.0f); });
+const engine::TemplateRegistration kCommonBlast("FxCommonBlast",
+                                                [](GameObject& root) { BuildBlast(root, 1.0f); });
 
 const engine::TemplateRegistration kBigBlast("FxBigBlast", [](GameObject& root) {
     BuildBlast(root, 1.7f);
@@ -147,7 +149,8 @@ const engine::TemplateRegistration kEnergyUiProjectile("FxEnergyUIProjectile", [
 });
 
 const engine::TemplateRegistration kBlockerProjectile("FxBlockerProjectile", [](GameObject& root) {
-    auto& head = BuildFlightLooks(root, 0.4f, Color(1.0f, 1.0f, 0.95f, 0.95f), Color(0.85f, 0.8f, 0.7f, 0.8f));
+    auto& head =
+        BuildFlightLooks(root, 0.4f, Color(1.0f, 1.0f, 0.95f, 0.95f), Color(0.85f, 0.8f, 0.7f, 0.8f));
     root.AddComponent<FlyingUIParticles>();
     auto& script = root.AddComponent<ParticleScript>();
     script.particleList = {&head};
@@ -184,6 +187,7 @@ std::shared_ptr<const engine::AnimatorController> PopupAnimation() {
 
 engine::Label& PopupLabel(GameObject& parent, const char* name, float size, const Color& colour, float y) {
     GameObject& o = GameObject::Create(name, &parent.GetTransform());
+    auto& rt = o.AddComponent<engine::RectTransform>();
     auto& label = o.AddComponent<engine::Label>();
     label.SetBold(true);
     label.SetFontSize(size);
@@ -191,18 +195,17 @@ engine::Label& PopupLabel(GameObject& parent, const char* name, float size, cons
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.SetWrapping(false);
     label.SetRaycastTarget(false);
-    auto* rt = o.GetComponent<engine::RectTransform>();
-    rt->SetSizeDelta({480.0f, size * 1.4f});
-    rt->SetAnchoredPosition({0.0f, y});
+    rt.SetSizeDelta({480.0f, size * 1.4f});
+    rt.SetAnchoredPosition({0.0f, y});
     return label;
 }
 
 // `word` is the popup's title; empty for the plain "+N" of a normal blast.
 void BuildPopup(GameObject& root, const std::string& word, const Color& colour, float wordSize) {
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({480.0f, 240.0f});
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
     canvas.SetSortingOrder(5);
-    root.GetComponent<engine::RectTransform>()->SetSizeDelta({480.0f, 240.0f});
     // 100 canvas units to a world unit: about a tile across for the title.
     root.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
 
@@ -213,13 +216,13 @@ void BuildPopup(GameObject& root, const std::string& word, const Color& colour, 
     float amountY = 0.0f;
     if (!word.empty()) {
         // A soft dark copy behind the title keeps it readable over bright tiles.
-        PopupLabel(content, "Shadow", wordSize, outline, 36.0f).SetText(word);
+        PopupLabel(content, "Shadow", wordSize, outline, 32.0f).SetText(word);
         content.GetTransform().Find("Shadow")->SetLocalPosition({4.0f, 32.0f, 0.0f});
         PopupLabel(content, "Title", wordSize, colour, 36.0f).SetText(word);
         amountY = -44.0f;
     }
-    auto& amount = PopupLabel(content, "Amount", word.empty() ? 64.0f : 52.0f, Color(1.0f, 1.0f, 1.0f, 1.0f),
-                              amountY);
+    auto& amount =
+        PopupLabel(content, "Amount", word.empty() ? 64.0f : 52.0f, Color(1.0f, 1.0f, 1.0f, 1.0f), amountY);
     root.AddComponent<ParticleText>().particleText = &amount;
     root.AddComponent<engine::Animator>().SetController(PopupAnimation());
 }

@@ -20,7 +20,8 @@ struct ParticleTest : ::testing::Test {
     engine::ParticleSystem& ps = engine::GameObject::Create("Sparks").AddComponent<engine::ParticleSystem>();
 
     engine::ParticleSystem& Child(engine::ParticleSystem& parent, const char* name) {
-        return engine::GameObject::Create(name, &parent.GetTransform()).AddComponent<engine::ParticleSystem>();
+        return engine::GameObject::Create(name, &parent.GetTransform())
+            .AddComponent<engine::ParticleSystem>();
     }
     SDL_Color PixelAt(int x, int y) {
         SDL_Surface* frame = engine::SdlDrawer::RenderToSurface(engine::RenderSystem::LastFrame(), 540, 960);
