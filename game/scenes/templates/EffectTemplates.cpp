@@ -66,20 +66,23 @@ void BuildBlast(GameObject& root, float power) {
     sparks.stopAction = engine::ParticleStopAction::Disable;
 
     auto& flash = Layer(root, "Flash");
-    Flash(flash, 0.9f * power, 0.18f);
-    flash.SetStartColor(Color(1.0f, 1.0f, 0.92f, 0.9f));
+    Flash(flash, 0.55f * power, 0.16f);
+    flash.SetStartColor(Color(1.0f, 1.0f, 0.92f, 0.85f));
 
     auto& glow = Layer(root, "Glow");
-    Flash(glow, 1.3f * power, 0.3f);
-    glow.SetStartColor(Color(1.0f, 1.0f, 1.0f, 0.55f));
+    Flash(glow, 0.8f * power, 0.28f);
+    glow.SetStartColor(Color(1.0f, 1.0f, 1.0f, 0.35f));
 
     auto& dust = Layer(root, "Dust");
-    Burst(dust, static_cast<int>(10 * power), 1.1f * power, 0.32f, 0.8f, -0.6f);
-    dust.shapeRadius = 0.35f;
-    dust.endSizeFactor = 1.4f;
+    Burst(dust, static_cast<int>(10 * power), 1.1f * power, 0.16f, 0.7f, -0.6f);
+    dust.shapeRadius = 0.3f;
+    dust.endSizeFactor = 0.6f;
+    dust.SetStartColor(Color(1.0f, 1.0f, 1.0f, 0.7f));
 
     auto& script = root.AddComponent<ParticleScript>();
-    script.particleList = {&sparks, &glow, &dust};
+    script.particleList = {&sparks};
+    // Drawn with the tile's material over their own see-through white: tinted, and still soft.
+    script.particleWithMaterialList = {&glow, &dust};
 }
 
 // The head of a flight: a glowing disc that moves with the effect, and a trail of sparks it leaves behind.
@@ -206,8 +209,8 @@ void BuildPopup(GameObject& root, const std::string& word, const Color& colour, 
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
     canvas.SetSortingOrder(5);
-    // 100 canvas units to a world unit: about a tile across for the title.
-    root.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    // About 140 canvas units to a world unit: the title is about a tile across.
+    root.GetTransform().SetLocalScale({0.007f, 0.007f, 0.007f});
 
     GameObject& content = GameObject::Create("Content", &root.GetTransform());
     content.AddComponent<engine::RectTransform>().SetSizeDelta({480.0f, 240.0f});
