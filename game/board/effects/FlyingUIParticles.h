@@ -6,7 +6,7 @@
 //   auto* fx = VfxFactory::Instance->GetParticleSystem(VfxFactory::UIProjectile);
 //   auto* flight = fx ? fx->GetComponent<FlyingUIParticles>() : nullptr;
 //   if (flight) {
-//       flight->FlyProjectile(tileWorldPosition, counterPosition, kind->goalSprite);
+//       flight->FlyProjectile(tileWorldPosition, counterPosition, engine::Sprites::Get(kind->goalIcon));
 //       flight->OnFinishAction.Subscribe([goal] { goal->ShowProgress(); });
 //   }
 //

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Sprites.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/effects/FlyingUIParticles.h"
@@ -111,8 +112,10 @@ TEST_F(VfxFixture, ScreenFlightsFlyUnderTheUiAndComeBackToTheirPool) {
     EXPECT_EQ(fx->GetTransform().Parent(), &projectileUi);
     int arrivals = 0;
     FlyingUIParticles& flight = Flight(fx);
-    flight.FlyProjectile({0, 0, 0}, {500, 1500, 0});
+    auto star = engine::Sprites::Get("icon/star");
+    flight.FlyProjectile({0, 0, 0}, {500, 1500, 0}, star);
     flight.OnFinishAction.Subscribe([&] { ++arrivals; });
+    EXPECT_EQ(flight.icon->GetSprite(), star);
     h.StepSeconds(0.3);
     EXPECT_EQ(arrivals, 1);
     EXPECT_NEAR(fx->GetTransform().Position().x, 500.0f, 1e-3f);
