@@ -72,6 +72,15 @@ TEST_F(VfxFixture, BlastsAreMadeWhenThePoolIsEmptyAndHandedBackOnceSwitchedOff) 
     EXPECT_FALSE(second->GetGameObject().ActiveSelf());
     EXPECT_FALSE(first->GetGameObject().ActiveSelf());
     EXPECT_EQ(factory->PooledCount(VfxFactory::CommonBlast), 2);
+
+    // One that was moved away from home is not taken back when switched off there.
+    ParticleScript* moved = factory->GetParticleSystem(VfxFactory::CommonBlast);
+    engine::GameObject& elsewhere = engine::GameObject::Create("Elsewhere");
+    moved->GetTransform().SetParent(&elsewhere.GetTransform());
+    moved->DeactivateParticle();
+    EXPECT_EQ(factory->PooledCount(VfxFactory::CommonBlast), 1);
+    moved->ReturnToParent();
+    EXPECT_EQ(moved->GetTransform().Parent(), &factory->GetTransform());
 }
 
 TEST_F(VfxFixture, UnknownNamesAndMissingTemplatesGiveNoEffect) {
@@ -103,6 +112,9 @@ TEST_F(VfxFixture, UpdateColorTintsTheEffectAfterTheTileKind) {
     ASSERT_FALSE(fx->particleList.empty());
     for (const auto& system : fx->particleList)
         EXPECT_EQ(system->StartColor(), material->GetColor());
+    for (const auto& system : fx->particleWithMaterialList)
+        EXPECT_EQ(system->SharedMaterial(), material);
+    EXPECT_EQ(material->GetColor(), engine::Color(0.9f, 0.1f, 0.2f, 1.0f)) << "the tile kind's own material";
     EXPECT_TRUE(fx->MainParticleSystem()->IsPlaying());
 }
 
