@@ -4,6 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "game/board/effects/FeedbackManager.h"
+#include "game/board/effects/VfxFactory.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/input/PlayerInputSystem.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
@@ -44,6 +47,14 @@ void LevelScene::Build() {
     services.gameboard = engine::Ref<Gameboard>(&gameboard);
     services.goalManager = engine::Ref<GoalManager>(&goals);
     services.playerInputSystem = engine::Ref<PlayerInputSystem>(&input);
+
+    // The effect pools outlive the scene; this copy hands over the flights' UI parent, which flies goal and
+    // energy particles over the screen.
+    engine::GameObject& flights = engine::GameObject::Create("FlightsCanvas");
+    flights.AddComponent<engine::Canvas>();
+    engine::GameObject::Create("VfxFactory").AddComponent<VfxFactory>().projectileUI =
+        engine::Ref<engine::Transform>(flights.GetTransform());
+    engine::GameObject::Create("FeedbackManager").AddComponent<FeedbackManager>();
 
     engine::GameObject::Create("LevelManagerInstatiator").AddComponent<LevelManagerInstatiator>();
 }

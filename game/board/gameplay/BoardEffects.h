@@ -1,11 +1,12 @@
 #pragma once
-// The board's particle effects and projectiles, behind one small seam. The effect pools are not in the game
-// yet, so nothing is shown; what the effects carry for the play (a projectile's hit lands when it arrives)
-// still happens on time.
+// The board's particle effects, projectiles and popups, behind one small seam over the effect pools and the
+// popup manager. Without them (tests of the board alone) nothing is shown, and what the effects carry for
+// the play (a projectile's hit, a flight of energy) still lands when the flight would have.
 
 #include "game/board/leveldata/TileTypeSO.h"
 
 #include <functional>
+#include <optional>
 #include <glm/glm.hpp>
 #include <string_view>
 
@@ -23,8 +24,10 @@ public:
 
     // The popup of a blast at a world position: 0 normal, 1 cascade, 2 big stack, 3 combo.
     static void Feedback(int blastKind, glm::vec3 position);
-    // Flying energy from a blast to the energy bar; `onArrive` runs on arrival.
-    static void FlyEnergy(glm::vec3 from, float moveTime, std::function<void()> onArrive);
+    // Flying energy from a blast to a UI point (the energy bar); `onArrive` runs on arrival. Without a target
+    // nothing flies and `onArrive` runs after `moveTime`.
+    static void FlyEnergy(glm::vec3 from, std::optional<glm::vec3> uiTarget, float moveTime,
+                          std::function<void()> onArrive);
 
     // Tests watch the effects through this; none in the game.
     using Listener = std::function<void(std::string_view name, glm::vec3 position)>;

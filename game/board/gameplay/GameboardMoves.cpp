@@ -226,7 +226,8 @@ void Gameboard::FeedbackCallback(GridNode& gridNode, BlastSequenceType blastSequ
 void Gameboard::CreateEnergyFx(glm::vec3 spawnPos) {
     if (m_levelData->isEnergyBarHidden) return;
     engine::Ref<Gameboard> self(this);
-    BoardEffects::FlyEnergy(spawnPos, m_gameplaySetting->EnergyUI_ProjectileMoveTime, [self] {
+    // The energy bar's target comes with the in-level screen; until it is there the gain lands unseen.
+    BoardEffects::FlyEnergy(spawnPos, std::nullopt, m_gameplaySetting->EnergyUI_ProjectileMoveTime, [self] {
         if (!self) return;
         if (GoalManager* goals = GoalManager::Instance.Get()) goals->UpgradeEnergy(self->m_remainingEnergy, true);
     });
