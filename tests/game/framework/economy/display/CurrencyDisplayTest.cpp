@@ -1,0 +1,97 @@
+#include "game/framework/economy/display/AnimatedCurrencyDisplay.h"
+#include "game/framework/economy/display/CurrencyOverTimeDisplay.h"
+#include "game/framework/economy/display/CurrencyViewData.h"
+#include "game/framework/economy/display/StaticCurrencyDisplay.h"
+
+#include "../EconomyFixture.h"
+#include "engine/text/Label.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+using Zanto::Economy::Currency;
+using Zanto::Economy::CurrencyOverTimeDisplay;
+using Zanto::Economy::Display::AnimatedCurrencyDisplay;
+using Zanto::Economy::Display::StaticCurrencyDisplay;
+
+namespace {
+
+class CurrencyDisplayTest : public economytest::EconomyFixture {
+protected:
+    template <class T> T& Make() {
+        auto& go = engine::GameObject::Create("Counter");
+        go.SetActive(false); // fields first, then it wakes
+        go.AddComponent<engine::Label>();
+        auto& display = go.AddComponent<T>();
+        display.OnValidate();
+        display.currency = Currency::Coins;
+        return display;
+    }
+};
+
+} // namespace
+
+TEST_F(CurrencyDisplayTest, TheStaticCounterFollowsEveryChangeIncludingAReset) {
+    Launch();
+    auto& display = Make<StaticCurrencyDisplay>();
+    display.GetGameObject().SetActive(true);
+    EXPECT_EQ(display.displayText->Text(), "50");
+    Store().AddCurrency(Currency::Coins, 1200);
+    EXPECT_EQ(display.displayText->Text(), "1,250");
+    Store().AddCurrency(Currency::Lives, 1); // another currency leaves it alone
+    EXPECT_TRUE(h.Logs().Contains("Updated CurrencyDisplay with Currency Coins."));
+    Store().ResetCurrency(Currency::Coins, true);
+    EXPECT_EQ(display.displayText->Text(), "0");
+}
+
+TEST_F(CurrencyDisplayTest, TheAnimatedCounterCountsFromItsLastTarget) {
+    Launch();
+    auto& display = Make<AnimatedCurrencyDisplay>();
+    display.increasingDuration = 1.0f;
+    display.GetGameObject().SetActive(true);
+    h.Step();
+    EXPECT_EQ(display.currentAmount, 50);
+    Store().AddCurrency(Currency::Coins, 50);
+    EXPECT_EQ(display.currentAmount, 100);
+    h.StepSeconds(0.5);
+    Store().AddCurrency(Currency::Coins, 100); // restarts from 100, not from what is on screen
+    h.Step();
+    const int shown = std::stoi(display.displayText->Text());
+    EXPECT_GE(shown, 100);
+    EXPECT_LT(shown, 110);
+    h.StepSeconds(1.1);
+    EXPECT_EQ(display.displayText->Text(), "200");
+    Store().ResetCurrency(Currency::Coins, true); // resets raise no gain or spend
+    h.StepSeconds(1.1);
+    EXPECT_EQ(display.displayText->Text(), "200");
+}
+
+TEST(CurrencyOverTimeDisplayTimer, ToTimerStringPicksTheFirstRuleThatFits) {
+    using namespace std::chrono;
+    struct Case {
+        duration<double> span;
+        const char* text;
+    };
+    const Case cases[] = {
+        {days(2) + hours(3), "2d 03h"},
+        {hours(5) + minutes(7), "5h 07min"},
+        {hours(1), "60min 00s"},
+        {minutes(4) + seconds(9), "4min 09s"},
+        {seconds(42), "42s"},
+        {seconds(60), "60s"},
+        {seconds(-5), "0s"},
+        {minutes(90) + seconds(30), "1h 30min"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CurrencyOverTimeDisplay::ToTimerString(c.span, false), c.text);
+    EXPECT_EQ(CurrencyOverTimeDisplay::ToTimerString(minutes(4) + seconds(9), true), "0h 04min");
+}
+
+TEST_F(CurrencyDisplayTest, AViewMissingFromTheListIsReported) {
+    Zanto::Economy::Display::CurrencyViewData views;
+    views.currencyViews.push_back({Currency::Coins, nullptr});
+    EXPECT_NE(views.GetViewByCurrency(Currency::Coins), nullptr);
+    EXPECT_EQ(views.GetViewByCurrency(Currency::Lives), nullptr);
+    EXPECT_TRUE(h.Logs().Contains(
+        "Failed to get CurrencyView with type Lives. Check this SO and make sure it exists in the list."));
+}
