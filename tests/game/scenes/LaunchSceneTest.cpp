@@ -8,11 +8,11 @@
 #include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/economy/CurrencyOverTimeController.h"
 #include "game/framework/gamemode/GameModeLevelsProvider.h"
-#include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/gamemode/GameModeProvider.h"
+#include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/save/SavesDirectories.h"
-#include "game/framework/windows/WindowCreator.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
+#include "game/framework/windows/WindowCreator.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

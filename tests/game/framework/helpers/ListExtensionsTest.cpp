@@ -145,7 +145,8 @@ TEST_F(ListExtensionsTest, WeightedRandomBadInputGivesTheEmptyOrFirstValue) {
     Script({-0.5});
     EXPECT_EQ(ListExtensions::WeightedRandom(std::vector<int>{5, 6}, {-1.0f, -2.0f}), 5);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    const std::string invalid = "Invalid input: Values and weights lists must be non-empty and of the same length.\n";
+    const std::string invalid =
+        "Invalid input: Values and weights lists must be non-empty and of the same length.\n";
     EXPECT_EQ(out, invalid + invalid + "Weighted random choice failed. Returning default value.\n");
     EXPECT_TRUE(logs.Lines().empty()); // information for the console, not warnings in the log
 }

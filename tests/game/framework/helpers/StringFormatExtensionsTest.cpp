@@ -9,8 +9,15 @@ TEST(StringFormatExtensions, FloatsShowAtMostSevenSignificantDigitsAndNoTrailing
         float value;
         const char* text;
     };
-    const Case cases[] = {{threeSteps, "1.3"}, {0.8f, "0.8"},   {2.0f, "2"},          {-0.25f, "-0.25"},
-                          {0.0f, "0"},        {-0.0f, "0"},    {1234567.0f, "1234567"}, {0.000123f, "0.000123"},
+    const Case cases[] = {{threeSteps, "1.3"},
+                          {0.8f, "0.8"},
+                          {2.0f, "2"},
+                          {-0.25f, "-0.25"},
+                          {0.0f, "0"},
+                          {-0.0f, "0"},
+                          {1234567.0f, "1234567"},
+                          {0.000123f, "0.000123"},
                           {1.0f / 3.0f, "0.3333333"}};
-    for (const Case& c : cases) EXPECT_EQ(StringFormatExtensions::FloatToString(c.value), c.text) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(StringFormatExtensions::FloatToString(c.value), c.text) << c.text;
 }

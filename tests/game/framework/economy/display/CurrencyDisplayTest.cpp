@@ -5,6 +5,7 @@
 
 #include "../EconomyFixture.h"
 #include "engine/text/Label.h"
+#include "game/framework/datetime/UtcClock.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -94,4 +95,30 @@ TEST_F(CurrencyDisplayTest, AViewMissingFromTheListIsReported) {
     EXPECT_EQ(views.GetViewByCurrency(Currency::Lives), nullptr);
     EXPECT_TRUE(h.Logs().Contains(
         "Failed to get CurrencyView with type Lives. Check this SO and make sure it exists in the list."));
+}
+
+TEST_F(CurrencyDisplayTest, TheCountdownWrapsItsTextAndABrokenWrapperShowsTheCountdownAlone) {
+    using namespace std::chrono;
+    Launch();
+    auto settings = std::make_shared<Zanto::Economy::CurrencyOverTimeSettings>();
+    settings->Amount = 3;
+    auto& grant = engine::GameObject::Create("Grant");
+    grant.SetActive(false); // no wake: the test sets the due date itself
+    auto& controller = grant.AddComponent<Zanto::Economy::CurrencyOverTimeController>();
+    controller.settings = settings;
+    controller.Reset_date = Zanto::UtcClock::Now() + minutes(4) + seconds(9) + milliseconds(500);
+
+    auto& go = engine::GameObject::Create("Countdown");
+    auto& label = go.AddComponent<engine::Label>();
+    auto& display = go.AddComponent<CurrencyOverTimeDisplay>();
+    display.displayText = label;
+    display.ListeningController = controller;
+    display.HasTextFormat = true;
+    display.Update();
+    EXPECT_EQ(label.Text(), "You will get 3 in 4min 09s");
+
+    display.textWrapper = "You will get {0} in {";
+    display.Update();
+    EXPECT_EQ(label.Text(), "4min 09s");
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "does not format"));
 }
