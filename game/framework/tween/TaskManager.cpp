@@ -8,9 +8,9 @@
 namespace Zanto {
 
 // Lets go of the handle when the stepping ends, also when a scene unload destroys it mid-wait.
-struct ReleaseOwner {
+struct TaskOwnerRelease {
     TaskManager::TaskState* state;
-    ~ReleaseOwner() { state->owner.reset(); }
+    ~TaskOwnerRelease() { state->owner.reset(); }
 };
 
 TaskManager* TaskManager::Host() {
@@ -57,7 +57,7 @@ void TaskManager::TaskState::Abort() {
 }
 
 engine::Routine TaskManager::TaskState::CallWrapper(std::shared_ptr<TaskState> self) {
-    ReleaseOwner release{self.get()};
+    TaskOwnerRelease release{self.get()};
     float t = 0.0f;
     while (self->running) {
         if (self->paused) {

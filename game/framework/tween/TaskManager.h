@@ -39,7 +39,7 @@ public:
     private:
         static engine::Routine CallWrapper(std::shared_ptr<TaskState> self);
 
-        friend struct ReleaseOwner;
+        friend struct TaskOwnerRelease;
         SteppedRoutine m_routine;
         std::shared_ptr<void> owner;
         bool running = false;
