@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/time/Time.h"
+#include "game/framework/tween/AnimateUI.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -375,7 +376,7 @@ Animate::TaskPtr Animate::MaterialFloat(Ref<engine::Renderer> renderer,
         std::move(callback)));
 }
 
-Animate::TaskPtr Animate::Opacity(Ref<engine::Renderer> target, float from, float to, float duration,
+Animate::TaskPtr Animate::Opacity(Ref<engine::MeshRenderer> target, float from, float to, float duration,
                                   Easing::Type easing, Callback callback) {
     if (!target) return nullptr;
     const engine::Color rgb = target->GetMaterial().GetColor();
@@ -384,10 +385,20 @@ Animate::TaskPtr Animate::Opacity(Ref<engine::Renderer> target, float from, floa
         [target, rgb](float v) { target->GetMaterial().SetColor(rgb.WithAlpha(v)); }, std::move(callback)));
 }
 
-Animate::TaskPtr Animate::Opacity(Ref<engine::Renderer> target, float to, float duration, Easing::Type easing,
-                                  Callback callback) {
+Animate::TaskPtr Animate::Opacity(Ref<engine::MeshRenderer> target, float to, float duration,
+                                  Easing::Type easing, Callback callback) {
     if (!target) return nullptr;
     return Opacity(target, target->GetMaterial().GetColor().a, to, duration, easing, std::move(callback));
+}
+
+Animate::TaskPtr Animate::Opacity(Ref<engine::Label> target, float to, float duration, Easing::Type easing,
+                                  Mode mode, Callback callback) {
+    return AnimateUI::Opacity(target, to, duration, easing, mode, std::move(callback));
+}
+
+Animate::TaskPtr Animate::Opacity(Ref<engine::Label> target, float from, float to, float duration,
+                                  Easing::Type easing, Callback callback) {
+    return AnimateUI::Opacity(target, from, to, duration, easing, std::move(callback));
 }
 
 Animate::TaskPtr Animate::BlendShape(Ref<engine::MeshRenderer> target, int index, float from, float to,

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/Label.h"
 #include "game/framework/tween/AnimationTypes.h"
 #include "game/framework/tween/Easing.h"
 #include "game/framework/tween/SteppedRoutine.h"
@@ -133,11 +134,18 @@ public:
     template <class T>
     static TaskPtr Material(std::shared_ptr<engine::Material> material, const std::string& property, T from,
                             T to, float duration, Easing::Type easing, Callback callback = {});
-    // Opacity of a renderer's material colour.
-    static TaskPtr Opacity(Ref<engine::Renderer> target, float from, float to, float duration,
+    // Opacity of a mesh renderer's own material colour. (Sprite renderers have the colour overloads
+    // above: a Renderer overload would make every sprite call ambiguous.)
+    static TaskPtr Opacity(Ref<engine::MeshRenderer> target, float from, float to, float duration,
                            Easing::Type easing, Callback callback = {});
-    static TaskPtr Opacity(Ref<engine::Renderer> target, float to, float duration, Easing::Type easing,
+    static TaskPtr Opacity(Ref<engine::MeshRenderer> target, float to, float duration, Easing::Type easing,
                            Callback callback = {});
+
+    // Opacity of a label placed in the world (the same label component as on screen).
+    static TaskPtr Opacity(Ref<engine::Label> target, float to, float duration, Easing::Type easing,
+                           Mode mode = Mode::Time, Callback callback = {});
+    static TaskPtr Opacity(Ref<engine::Label> target, float from, float to, float duration,
+                           Easing::Type easing, Callback callback = {});
 
     // The weight of a mesh renderer's blend shape.
     static TaskPtr BlendShape(Ref<engine::MeshRenderer> target, int index, float from, float to,

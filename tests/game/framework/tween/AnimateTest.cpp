@@ -136,3 +136,19 @@ TEST_F(TypedAnimation, TweenAnimatorPlaysOnlyTheListsItIsToldToAndNeverInsidePla
     Fixed(20);
     EXPECT_EQ(object.GetTransform().Position(), glm::vec3(1, 0, 0));
 }
+
+TEST_F(TypedAnimation, SpriteAndMeshOpacityKeepTheColourOfTheCall) {
+    auto& sprite = Make("Sprite").AddComponent<engine::SpriteRenderer>();
+    sprite.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    auto& mesh = Make("Mesh").AddComponent<engine::MeshRenderer>();
+    auto shared = engine::Material::Create("Shared", engine::Color::Green());
+    mesh.SetSharedMaterial(shared);
+    Animate::Opacity(sprite, 0.0f, 0.1f, Easing::Type::Linear);
+    Animate::Opacity(mesh, 1.0f, 0.5f, 0.1f, Easing::Type::Linear);
+    Fixed(10);
+    EXPECT_EQ(sprite.GetColor().a, 0.0f);
+    EXPECT_EQ(sprite.GetColor().b, 0.6f);
+    EXPECT_EQ(mesh.GetMaterial().GetColor().a, 0.5f);
+    EXPECT_EQ(shared->GetColor().a, 1.0f); // the renderer's own instance changes, not the shared one
+    EXPECT_EQ(mesh.GetMaterial().GetColor().g, 1.0f);
+}
