@@ -1,10 +1,14 @@
 #include "game/framework/economy/display/AnimatedCurrencyDisplay.h"
+#include "game/framework/economy/display/CurrencyIconDisplay.h"
 #include "game/framework/economy/display/CurrencyOverTimeDisplay.h"
 #include "game/framework/economy/display/CurrencyViewData.h"
 #include "game/framework/economy/display/StaticCurrencyDisplay.h"
 
 #include "../EconomyFixture.h"
+#include "engine/render/Sprites.h"
+#include "engine/storage/ConfigError.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "game/framework/datetime/UtcClock.h"
 
 #include <chrono>
@@ -121,4 +125,29 @@ TEST_F(CurrencyDisplayTest, TheCountdownWrapsItsTextAndABrokenWrapperShowsTheCou
     display.Update();
     EXPECT_EQ(label.Text(), "4min 09s");
     EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "does not format"));
+}
+
+TEST_F(CurrencyDisplayTest, TheIconTakesItsPictureFromTheModesViewData) {
+    WriteAsset("Economy/Views",
+               R"({"type":"CurrencyViewData","currencyViews":[{"currency":1,"icon":"Circle"}]})");
+    WriteAsset("GameModes/Settings",
+               R"({"type":"SettingsContainer","AllSettings":["Economy/Currencies","Economy/Views"]})");
+    engine::Assets::ClearCache();
+    Launch();
+    for (Currency c : {Currency::Coins, Currency::Lives}) {
+        auto& go = engine::GameObject::Create("Icon");
+        go.SetActive(false);
+        auto& image = go.AddComponent<engine::Image>();
+        auto& icon = go.AddComponent<Zanto::Economy::Display::CurrencyIconDisplay>();
+        icon.OnValidate();
+        icon.currency = c;
+        go.SetActive(true);
+        EXPECT_EQ(image.GetSprite() == engine::Sprites::Get("Circle"), c == Currency::Coins);
+    }
+    EXPECT_TRUE(h.Logs().Contains("Failed to get CurrencyView with type Lives."));
+
+    WriteAsset("Economy/BadViews",
+               R"({"type":"CurrencyViewData","currencyViews":[{"currency":1,"icon":"Nope"}]})");
+    EXPECT_THROW(engine::Assets::Load<Zanto::Economy::Display::CurrencyViewData>("Economy/BadViews"),
+                 engine::ConfigError);
 }
