@@ -23,7 +23,7 @@ namespace {
 
 using Cheats::CheatsWindow;
 
-constexpr engine::Color kPanel{0.08f, 0.08f, 0.12f, 0.92f};
+constexpr engine::Color kPanel{0.08f, 0.08f, 0.12f, 0.97f};
 constexpr engine::Color kButton{0.26f, 0.42f, 0.75f, 1.0f};
 constexpr engine::Color kIdleTab{0.22f, 0.22f, 0.28f, 1.0f};
 constexpr engine::Color kField{0.95f, 0.95f, 0.95f, 1.0f};
