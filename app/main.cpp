@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     if (opt.debug) engine::Application::SetDebugBuild(true);
     engine::Device::SetPlatform(opt.platform);
     if (!opt.dataDir.empty()) engine::PersistentData::SetDataFolder(opt.dataDir);
+    engine::PersistentData::MakeDataFolderAbsolute();
 
     // The replay is read whole before anything starts, so a bad file stops the run with its line named.
     engine::InputReplay replay;

@@ -31,6 +31,12 @@ public:
     }
     const Color& BackgroundColor() const { return m_background; }
     void SetBackgroundColor(const Color& c) { m_background = c; }
+    // Colour saturation applied to what this camera paints: 0 keeps the colours, -100 turns them grey, 100
+    // doubles their distance from grey. Clamped to -100..100.
+    float Saturation() const { return m_saturation; }
+    void SetSaturation(float saturation) {
+        m_saturation = saturation < -100.0f ? -100.0f : (saturation > 100.0f ? 100.0f : saturation);
+    }
     // Cameras draw in order of depth (lower first).
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
@@ -57,6 +63,7 @@ private:
     float m_near = 0.3f;
     float m_far = 1000.0f;
     float m_depth = 0.0f;
+    float m_saturation = 0.0f;
     Color m_background{0.16f, 0.17f, 0.27f, 1.0f};
     bool m_registered = false;
 };

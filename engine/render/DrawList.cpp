@@ -46,4 +46,16 @@ void DrawList::Index(const std::shared_ptr<Texture>& texture, bool opaque, size_
     m_batches.back().indexCount += static_cast<int>(3 * count);
 }
 
+void DrawList::Saturate(size_t firstVertex, float saturation) {
+    const float factor = 1.0f + saturation / 100.0f;
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+    for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
+        SDL_Color& c = m_vertices[i].color;
+        const float grey = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+        c.r = channel(grey + (c.r - grey) * factor);
+        c.g = channel(grey + (c.g - grey) * factor);
+        c.b = channel(grey + (c.b - grey) * factor);
+    }
+}
+
 } // namespace engine

@@ -46,6 +46,10 @@ public:
         Index(texture, opaque, count);
     }
 
+    // Moves the colours of the vertices from `firstVertex` on toward (or away from) their grey:
+    // -100 grey, 0 unchanged, 100 twice as far from grey.
+    void Saturate(size_t firstVertex, float saturation);
+
     const Color& Background() const { return m_background; }
     const std::vector<SDL_Vertex>& Vertices() const { return m_vertices; }
     const std::vector<int>& Indices() const { return m_indices; }

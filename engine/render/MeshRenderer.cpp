@@ -230,4 +230,39 @@ bool MeshRenderer::Raycast(const Ray& ray, float& distance) const {
     return hit;
 }
 
+int MeshRenderer::AddBlendShape(std::shared_ptr<const Mesh> target) {
+    if (!target || !m_baseMesh || target->vertices.size() != m_baseMesh->vertices.size()) return -1;
+    m_blendShapes.push_back({std::move(target), 0.0f});
+    return static_cast<int>(m_blendShapes.size()) - 1;
+}
+
+float MeshRenderer::GetBlendShapeWeight(int index) const {
+    if (index < 0 || index >= BlendShapeCount()) return 0.0f;
+    return m_blendShapes[index].weight;
+}
+
+void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= BlendShapeCount()) return;
+    m_blendShapes[index].weight = weight;
+    RebuildMorph();
+}
+
+void MeshRenderer::RebuildMorph() {
+    auto morphed = std::make_shared<Mesh>(*m_baseMesh);
+    for (const BlendShape& shape : m_blendShapes) {
+        if (shape.weight == 0.0f) continue;
+        for (size_t i = 0; i < morphed->vertices.size(); ++i)
+            morphed->vertices[i] += (shape.target->vertices[i] - m_baseMesh->vertices[i]) * shape.weight;
+    }
+    // Flat shading needs the faces' new normals; each keeps the side of its base normal.
+    for (Mesh::Triangle& t : morphed->triangles) {
+        const glm::vec3 n = glm::cross(morphed->vertices[t.b] - morphed->vertices[t.a],
+                                       morphed->vertices[t.c] - morphed->vertices[t.a]);
+        const float length = glm::length(n);
+        if (length < 1e-12f) continue;
+        t.normal = glm::dot(n, t.normal) < 0.0f ? -n / length : n / length;
+    }
+    m_mesh = std::move(morphed);
+}
+
 } // namespace engine

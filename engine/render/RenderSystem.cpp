@@ -293,10 +293,12 @@ void RenderSystem::BuildFrame() {
                                     : s.cameras.front()->BackgroundColor());
     MarkCoveredCaps(s);
     for (Camera* camera : s.cameras) {
+        const size_t firstVertex = s.frame.Vertices().size();
         s.queue.Begin(*camera);
         for (Renderer* r : s.active)
             r->Emit(*camera, s.queue);
         s.queue.SortAndEmit(s.frame);
+        if (camera->Saturation() != 0.0f) s.frame.Saturate(firstVertex, camera->Saturation());
     }
     for (auto& pass : s.passes)
         pass.fn(s.frame);

@@ -49,7 +49,17 @@ void SyncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 void PersistentData::SetDataFolder(const std::filesystem::path& folder) {
-    Override() = folder;
+    if (folder.empty()) {
+        Override().clear();
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    Override() = (ec ? folder : absolute).lexically_normal();
+}
+
+void PersistentData::MakeDataFolderAbsolute() {
+    SetDataFolder(DataFolder());
 }
 
 std::filesystem::path PersistentData::DataFolder() {

@@ -13,8 +13,12 @@ namespace engine {
 
 class PersistentData {
 public:
-    // Set from --data-dir. An empty path goes back to the default.
+    // Set from --data-dir, made absolute against the working folder of this moment. An empty path goes
+    // back to the default.
     static void SetDataFolder(const std::filesystem::path& folder);
+    // Fixes the folder in force (set, XDG or the fallback) as an absolute path, once at start, so saves
+    // and log lines never depend on a working folder that changes later.
+    static void MakeDataFolderAbsolute();
     // The folder set above, else $XDG_DATA_HOME/vantor, else ~/.local/share/vantor. Not created here:
     // writes create missing folders.
     static std::filesystem::path DataFolder();

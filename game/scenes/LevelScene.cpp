@@ -14,6 +14,7 @@
 #include "game/level/goal/GoalManager.h"
 #include "game/level/manager/CameraSettings.h"
 #include "game/level/manager/GameServiceManager.h"
+#include "game/scenes/LevelCheats.h"
 
 namespace Zanto {
 
@@ -57,6 +58,7 @@ void LevelScene::Build() {
     engine::GameObject::Create("FeedbackManager").AddComponent<FeedbackManager>();
 
     engine::GameObject::Create("LevelManagerInstatiator").AddComponent<LevelManagerInstatiator>();
+    AddLevelCheats();
 }
 
 } // namespace Zanto

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/framework/appservices/DeveloperKeys.h"
 #include "game/framework/debug/DebugsController.h"
+#include "game/framework/helpers/StringFormatExtensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,8 @@ void GameSpeedController::AdjustTimeScale(float amountAdjust) {
     if (!std::isfinite(amountAdjust)) return;
     const float scale = std::max(0.0f, engine::Time::TimeScale() + amountAdjust);
     engine::Time::SetTimeScale(scale);
-    DebugsController::Send(fmt::format("Adjusted Time scale to {}", engine::Time::TimeScale()));
+    DebugsController::Send("Adjusted Time scale to " +
+                           StringFormatExtensions::FloatToString(engine::Time::TimeScale()));
 }
 
 void GameSpeedController::SetBackToDefault() {

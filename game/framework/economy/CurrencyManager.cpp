@@ -49,9 +49,13 @@ void CurrencyManager::LoadCurrency(const CurrencySettings& entry) {
     if (!path.empty() && engine::PersistentData::Exists(path)) {
         // A file that does not parse is moved aside by SaveFile and the starting amount stands.
         if (auto saved = engine::SaveFile::ReadObject(path)) {
-            engine::ReadJson(*saved, data, path);
+            // A saved record starts from the record's own defaults: the starting amount is for a first
+            // run only, so a file without "_amount" holds 0.
+            CurrencyData loaded;
+            engine::ReadJson(*saved, loaded, path);
             // The file is named after the currency; whatever else it says, it holds that one.
-            data._currency = entry.currency;
+            loaded._currency = entry.currency;
+            data = loaded;
             DebugsController::Send("Loaded CurrencyData at path: " + path);
         }
     }

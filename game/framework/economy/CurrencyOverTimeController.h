@@ -4,7 +4,8 @@
 // store, so the cap applies to the whole catch-up). The due date is written when the application is
 // paused or quits.
 //
-// It wakes after the order-0 services, so the currency store is always there first.
+// Its execution order is 0, the store's own: the store still wakes first because the launch scene
+// creates it before the timed-grant provider and its controllers (ties keep creation order).
 
 #include "engine/core/Component.h"
 #include "game/framework/datetime/UtcClock.h"
@@ -17,7 +18,7 @@ namespace Zanto::Economy {
 
 class CurrencyOverTimeController : public engine::Behaviour {
 public:
-    static constexpr int ExecutionOrder = 1;
+    static constexpr int ExecutionOrder = 0;
 
     // Designer-set.
     std::shared_ptr<const CurrencyOverTimeSettings> settings;

@@ -7,6 +7,7 @@
 #include "engine/random/SubtractiveRandom.h"
 
 #include <cstddef>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,8 +67,7 @@ public:
     template <class T>
     static T WeightedRandom(const std::vector<T>& values, const std::vector<float>& weights) {
         if (values.empty() || values.size() != weights.size()) {
-            engine::Log::Warning(
-                "Invalid input: Values and weights lists must be non-empty and of the same length.");
+            Inform("Invalid input: Values and weights lists must be non-empty and of the same length.");
             return T{};
         }
         float total = 0.0f;
@@ -80,9 +80,13 @@ public:
             if (r <= running) return values[i];
         }
         // Only negative weights or NaN get here.
-        engine::Log::Warning("Weighted random choice failed. Returning default value.");
+        Inform("Weighted random choice failed. Returning default value.");
         return values.front();
     }
+
+    // A plain information line on standard output (not the engine's log): these two messages are notes to
+    // whoever reads the console, not warnings.
+    static void Inform(const char* line) { std::cout << line << std::endl; }
 
     // The last element, or the empty value of T for an empty list.
     template <class T> static T LastElement(const std::vector<T>& values) {

@@ -1,6 +1,9 @@
 #include "game/framework/helpers/StringFormatExtensions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <string>
 
 namespace Zanto {
@@ -40,6 +43,22 @@ std::string StringFormatExtensions::BigValuesRounding(int number) {
     if (n <= 99'999'999) return Scaled(n, 1'000'000, 1, "M");
     if (n <= 999'999'999) return Scaled(n, 1'000'000, 0, "M");
     return Scaled(n, 1'000'000'000, 2, "B");
+}
+
+std::string StringFormatExtensions::FloatToString(float value) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    if (value == 0.0f) return "0";
+    // Seven significant digits are all a float holds; the rest is rounding noise (1.3000001).
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, 6 - magnitude);
+    std::string text = fmt::format("{:.{}f}", static_cast<double>(value), decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
 }
 
 } // namespace Zanto

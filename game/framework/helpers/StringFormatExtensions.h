@@ -1,5 +1,5 @@
 #pragma once
-// The compact number text every currency counter shows.
+// The compact number text every currency counter shows, and the one way a float is written in a text.
 
 #include <string>
 
@@ -13,6 +13,9 @@ public:
     // thousands ("12.3K", "123K"), millions ("1.23M", "12.3M", "123M") and billions ("2.14B"). The shown
     // digits are cut, never rounded up, and a zero decimal is dropped ("10K", "1.2M").
     static std::string BigValuesRounding(int number);
+
+    // At most 7 significant digits, plain notation, no trailing zeros: 1.3 (never 1.3000001), 0.8, 2, -0.25.
+    static std::string FloatToString(float value);
 };
 
 } // namespace Zanto

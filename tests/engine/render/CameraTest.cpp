@@ -132,3 +132,28 @@ TEST(MaterialTest, OwnCopyLeavesSharedMaterialAlone) {
 }
 
 } // namespace
+
+TEST_F(CameraFixture, SaturationIsAppliedWhenTheFrameIsPainted) {
+    GameObject& tile = GameObject::Create("Tile");
+    auto& renderer = tile.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(engine::Mesh::HexPrism());
+    renderer.SetSharedMaterial(engine::Material::Create("Red", engine::Color::Red()));
+    const engine::Ray ray = camera->ScreenPointToRay({270.0f, 480.0f});
+    tile.GetTransform().SetPosition(ray.GetPoint(-ray.origin.y / ray.direction.y) - glm::vec3(0, 0.3f, 0));
+    auto centre = [&] {
+        h.Step();
+        SDL_Surface* frame = engine::SdlDrawer::RenderToSurface(engine::RenderSystem::LastFrame(), 540, 960);
+        const SDL_Color px = engine::SdlDrawer::PixelAt(*frame, 270, 960 - 480);
+        SDL_FreeSurface(frame);
+        return px;
+    };
+    const SDL_Color vivid = centre();
+    EXPECT_GT(vivid.r, 150);
+    camera->SetSaturation(-100.0f); // grey
+    const SDL_Color grey = centre();
+    EXPECT_NEAR(grey.r, grey.g, 1);
+    EXPECT_NEAR(grey.g, grey.b, 1);
+    EXPECT_LT(grey.r, vivid.r);
+    camera->SetSaturation(-250.0f);
+    EXPECT_EQ(camera->Saturation(), -100.0f);
+}

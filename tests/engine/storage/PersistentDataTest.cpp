@@ -64,6 +64,26 @@ TEST(PersistentData, DataFolderComesFromSetterThenXdgThenHome) {
     }
 }
 
+TEST(PersistentData, TheDataFolderIsFixedAsAnAbsolutePath) {
+    TempFolder temp;
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    PersistentData::SetDataFolder("saves/./here");
+    EXPECT_EQ(PersistentData::DataFolder(), cwd / "saves/here");
+
+    // The last fallback is relative to the working folder: fixed once, a later change of folder moves
+    // nothing.
+    PersistentData::SetDataFolder({});
+    ScopedEnv home("HOME", nullptr);
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_TRUE(PersistentData::DataFolder().is_relative());
+    PersistentData::MakeDataFolderAbsolute();
+    EXPECT_EQ(PersistentData::DataFolder(), cwd / ".vantor");
+    std::filesystem::current_path(temp.Path());
+    EXPECT_EQ(PersistentData::DataFolder(), cwd / ".vantor");
+    std::filesystem::current_path(cwd);
+    PersistentData::SetDataFolder(temp.Path());
+}
+
 TEST(PersistentData, WriteReplacesWholeAndLeavesNoTemporaryFile) {
     TempFolder temp;
     const auto file = temp / "Economy" / "Coins.json";

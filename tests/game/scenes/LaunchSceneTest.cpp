@@ -4,13 +4,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/testing/Harness.h"
+#include "game/framework/economy/CurrenciesOverTimeProvider.h"
 #include "game/framework/economy/CurrencyManager.h"
+#include "game/framework/economy/CurrencyOverTimeController.h"
 #include "game/framework/gamemode/GameModeLevelsProvider.h"
-#include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/gamemode/GameModeProvider.h"
+#include "game/framework/gamestate/GameStateProvider.h"
 #include "game/framework/save/SavesDirectories.h"
-#include "game/framework/windows/WindowCreator.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
+#include "game/framework/windows/WindowCreator.h"
 
 #include <filesystem>
 #include "game/framework/gamelevels/LevelManager.h"
@@ -53,4 +55,17 @@ TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     h.GetWorld().RaiseQuit();
     EXPECT_EQ(engine::PersistentData::ReadAllText(h.DataFolder() / "Levels/VantorLevels.json").value_or(""),
               R"({"_levelIndex":0,"_highestLevelIndex":0,"_shownLevelIndex":1})");
+}
+
+TEST(LaunchScene, TheStoreWakesBeforeTheTimedGrantsByCreationOrder) {
+    // Both wake at order 0, so only the launch scene's creation order puts the store first; the timed
+    // grants add their catch-up through it as they wake.
+    EXPECT_EQ(Zanto::Economy::CurrencyOverTimeController::ExecutionOrder, 0);
+    EXPECT_EQ(engine::ExecutionOrderOf<Zanto::Economy::CurrencyManager>(), 0);
+    engine::testing::Harness h;
+    h.LoadScene("Launch");
+    ASSERT_NE(Zanto::Economy::CurrencyManager::Instance, nullptr);
+    ASSERT_NE(Zanto::Economy::CurrenciesOverTimeProvider::Instance, nullptr);
+    EXPECT_LT(Zanto::Economy::CurrencyManager::Instance->GetGameObject().GetInstanceID(),
+              Zanto::Economy::CurrenciesOverTimeProvider::Instance->GetGameObject().GetInstanceID());
 }

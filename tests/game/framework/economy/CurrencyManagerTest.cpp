@@ -244,3 +244,10 @@ TEST_F(CurrencyManagerTest, TheDeveloperKeyCAddsTenCoinsAPressInEveryBuild) {
     h.Step(input.FramesPending());
     EXPECT_EQ(Store().GetAmountOf(Currency::Coins), 80);
 }
+
+TEST_F(CurrencyManagerTest, ASavedRecordWithoutAnAmountHoldsNoneNotTheStartingAmount) {
+    WriteSave("Coins", R"({"_currency":1})");
+    Launch();
+    EXPECT_EQ(Store().GetAmountOf(Currency::Coins), 0);
+    EXPECT_EQ(Store().GetAmountOf(Currency::Lives), 95); // no file: the starting amount
+}

@@ -138,15 +138,17 @@ TEST_F(ListExtensionsTest, WeightedRandomPicksTheFirstRunningSumThatReachesTheDr
 
 TEST_F(ListExtensionsTest, WeightedRandomBadInputGivesTheEmptyOrFirstValue) {
     engine::LogCapture logs;
+    ::testing::internal::CaptureStdout();
     EXPECT_EQ(ListExtensions::WeightedRandom(std::vector<int>{5, 6}, {1.0f}), 0);
     EXPECT_EQ(ListExtensions::WeightedRandom(std::vector<int>{}, {}), 0);
-    EXPECT_EQ(logs.Count("Invalid input: Values and weights lists must be non-empty and of the same length."),
-              2);
-
     // All weights negative: no running sum reaches the draw, so the first value comes back.
     Script({-0.5});
     EXPECT_EQ(ListExtensions::WeightedRandom(std::vector<int>{5, 6}, {-1.0f, -2.0f}), 5);
-    EXPECT_TRUE(logs.Contains("Weighted random choice failed. Returning default value."));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string invalid =
+        "Invalid input: Values and weights lists must be non-empty and of the same length.\n";
+    EXPECT_EQ(out, invalid + invalid + "Weighted random choice failed. Returning default value.\n");
+    EXPECT_TRUE(logs.Lines().empty()); // information for the console, not warnings in the log
 }
 
 TEST_F(ListExtensionsTest, LastElementAndDeepCopy) {
