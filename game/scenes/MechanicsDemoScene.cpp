@@ -23,13 +23,14 @@ namespace Zanto {
 
 namespace {
 
-// Layout of the portrait screen, in world units (the camera shows 16 units top to bottom): the pieces
-// to tap at the top, the tray under them, the grid below.
+// Layout of the portrait screen, in world units (the camera shows 16 units top to bottom): the grid at the
+// top, so its new pieces fall in from above the screen, then the tray, then the pieces to tap. The
+// developer's space key drops a piece at (0, 5, 0), in front of the grid.
 constexpr float kCameraSize = 8.0f;
-constexpr glm::vec3 kGridCentre{0.0f, -3.3f, 0.0f};
-constexpr glm::vec3 kTrayCentre{0.0f, 2.4f, 0.0f};
-constexpr float kPieceRows[] = {6.6f, 5.3f, 4.0f};
-constexpr float kPieceColumns[] = {-1.4f, 0.0f, 1.4f};
+constexpr glm::vec3 kGridCentre{0.0f, 3.5f, 0.5f};
+constexpr glm::vec3 kTrayCentre{0.0f, -1.9f, 0.0f};
+constexpr float kPieceRows[] = {-3.7f, -5.1f, -6.5f};
+constexpr float kPieceColumns[] = {-1.5f, 0.0f, 1.5f};
 // Three of each kind, mixed so no row or column starts out as a match.
 constexpr std::array<int, 9> kPieceKinds{0, 1, 2, 1, 2, 0, 2, 0, 1};
 const std::array<const char*, 3> kMatchKinds{"Mechanics/Match/Kinds/Purple", "Mechanics/Match/Kinds/Orange",
