@@ -71,6 +71,8 @@ bool MatchTray::CheckIfFull() const {
 }
 
 void MatchTray::AddNewMatchElement(MatchElement& newElement) {
+    // An element destroyed from outside no longer takes up a slot.
+    std::erase_if(CurrentMatchElementsInside, [](const auto& entry) { return entry == nullptr; });
     if (CheckIfFull() || Contains(CurrentMatchElementsInside, &newElement)) return;
     // Taken: a second tap must not enter it again.
     newElement.SetState(false);
