@@ -72,8 +72,8 @@ protected:
     std::vector<MatchElement*> Make(const std::string& kindDigits) {
         std::vector<MatchElement*> made;
         for (char c : kindDigits) {
-            auto* element =
-                engine::Instantiate("TestMatchElement", nullptr, {0, 10, 0})->GetComponent<MatchElement>();
+            auto* element = engine::Instantiate("TestMatchElement", nullptr, glm::vec3(0, 10, 0))
+                                ->GetComponent<MatchElement>();
             element->SetupWithData(kinds[c - '0']);
             made.push_back(element);
         }
