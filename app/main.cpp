@@ -31,6 +31,7 @@ struct Options {
     std::string input;
     std::string size = "540x960";
     std::string platform = "android";
+    std::string scene;
     bool release = false;
     bool debug = false;
 };
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", opt.size, "Window size WxH in pixels (default 540x960)");
     app.add_option("--platform", opt.platform, "Running platform: android (default) or iphone")
         ->check(CLI::IsMember({"android", "iphone"}));
+    app.add_option("--scene", opt.scene,
+                   "Developers: start the launch services as usual, then open the registered scene NAME "
+                   "instead of the game mode's (e.g. MechanicsDemo)");
     auto* release = app.add_flag("--release", opt.release, "Behave as a release build (no debug log lines)");
     auto* debug = app.add_flag("--debug", opt.debug, "Behave as a debug build");
     release->excludes(debug);
@@ -77,6 +81,14 @@ int main(int argc, char** argv) {
         engine::Log::Error(
             "--size takes WIDTHxHEIGHT with each side from 64 to 8192 pixels, e.g. 540x960; got '" +
             opt.size + "'.");
+        return 2;
+    }
+    if (!opt.scene.empty() && !engine::Scenes::Exists(opt.scene)) {
+        std::string known;
+        for (int i = 0; i < engine::Scenes::Count(); ++i)
+            known += (i ? ", " : "") + *engine::Scenes::NameAt(i);
+        engine::Log::Error("--scene: there is no scene named '" + opt.scene + "'; the scenes are: " + known +
+                           ".");
         return 2;
     }
     if (opt.release) engine::Application::SetDebugBuild(false);
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
     engine::Http::InstallFrameHook();
 
     if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
+    bool sceneOptionDone = opt.scene.empty();
     double delta = 1.0 / backend->TargetFrameRate();
     for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
         // The game may change the frame cap at any time.
@@ -122,6 +135,15 @@ int main(int argc, char** argv) {
         if (engine::Application::QuitRequested()) break;
         engine::World::Get().Step(delta);
         if (!engine::World::Get().FatalError().empty()) break;
+        if (!sceneOptionDone) {
+            // The frame that built the start scene also ran its services' first steps, which asked for the
+            // game mode's scene; asking for another one now replaces that request before it is carried out.
+            const engine::Scene* launch = engine::SceneManager::GetSceneByBuildIndex(0);
+            if (launch && launch->isLoaded) {
+                engine::SceneManager::LoadSingle(opt.scene);
+                sceneOptionDone = true;
+            }
+        }
         backend->Present(engine::RenderSystem::LastFrame());
         delta = backend->EndFrame();
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/MechanicsDemoScene.h"
 
 namespace Zanto {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 [[maybe_unused]] const bool kRegistered = [] {
     engine::Scenes::Register(LaunchScene::kName, &LaunchScene::Build);
     engine::Scenes::Register(LevelScene::kName, &LevelScene::Build);
+    engine::Scenes::Register(MechanicsDemoScene::kName, &MechanicsDemoScene::Build);
     return true;
 }();
 
