@@ -79,6 +79,9 @@ void Gameboard::EndSwapMove(NodeList& selectedNodes) {
     m_blockersToDamage.clear();
     m_blockersByCell.clear();
     if (m_boardState != BoardState::COMPLETE) ActivateUsePowerUp(!m_rigSystem->IsAnyMatchPossible(m_gridNodes));
+    // Headless replays check their runs by this line.
+    engine::Log::Info(fmt::format("[Gameboard] Move complete, board {}",
+                                  m_boardState == BoardState::COMPLETE ? "COMPLETE" : "IDLE"));
 }
 
 engine::Task<> Gameboard::SwapStackHandle(GridNode& nodeA, GridNode& nodeB, bool isWrong) {

@@ -50,7 +50,9 @@ TEST(ShuffleEffect, ClearsEveryColouredStackRefillsTheBoardAndKeepsTheBlockers) 
     EXPECT_EQ(board.NodeAt(0, 0)->NodeState(), NodeState::FILLED);
     ASSERT_TRUE(h.StepUntil([&] { return clearing.IsCompleted(); }, 5.0));
     for (int i = 0; i < 6; ++i)
-        if (i != 1) EXPECT_EQ(board.NodeAt(i % 3, i / 3)->NodeState(), NodeState::EMPTY) << i;
+        if (i != 1) {
+            EXPECT_EQ(board.NodeAt(i % 3, i / 3)->NodeState(), NodeState::EMPTY) << i;
+        }
 
     engine::Task<> action = shuffle.PerformAction();
     ASSERT_TRUE(h.StepUntil([&] { return action.IsCompleted(); }, 10.0));
@@ -59,7 +61,9 @@ TEST(ShuffleEffect, ClearsEveryColouredStackRefillsTheBoardAndKeepsTheBlockers) 
     EXPECT_EQ(board.NodeAt(1, 0)->GetTopTile(), rock);
     EXPECT_EQ(board.NodeAt(1, 0)->TileCount(), 1);
     for (int i = 0; i < 6; ++i)
-        if (i != 1) EXPECT_EQ(board.NodeAt(i % 3, i / 3)->NodeState(), NodeState::FILLED) << i;
+        if (i != 1) {
+            EXPECT_EQ(board.NodeAt(i % 3, i / 3)->NodeState(), NodeState::FILLED) << i;
+        }
 }
 
 } // namespace

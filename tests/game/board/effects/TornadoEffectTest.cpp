@@ -3,6 +3,7 @@
 #include "engine/testing/Harness.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
+#include "game/board/gameplay/TileBase.h"
 #include "tests/game/board/gameplay/BoardTestKit.h"
 
 #include <gtest/gtest.h>

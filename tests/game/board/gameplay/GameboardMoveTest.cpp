@@ -197,7 +197,7 @@ TEST_F(SwapMove, ASameColourSwapMergesAndBlastsOnlyB) {
     EXPECT_EQ(board.m_remainingEnergy, 4); // 4 - 1 + 1 normal blast
     EXPECT_EQ(moveCompletes, 1);
     EXPECT_EQ(board.State(), State::IDLE);
-    EXPECT_EQ(TotalCollected(), 5);
+    EXPECT_EQ(TotalCollected(), 8); // B's red, A's red and the two reds of each of the other three cells
     EXPECT_EQ(KindsOf(*board.NodeAt(1, 0)), (Stack{k.green}));
     EXPECT_EQ(KindsOf(*board.NodeAt(2, 0)), (Stack{k.blue}));
     EXPECT_EQ(recorder.effects,

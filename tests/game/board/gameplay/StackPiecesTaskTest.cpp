@@ -2,6 +2,7 @@
 
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
+#include "game/board/gameplay/Blocker.h"
 #include "game/board/gameplay/BoardSounds.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
@@ -20,7 +21,8 @@ using testkit::Kinds;
 class StackPieces : public ::testing::Test {
 protected:
     StackPieces() {
-        k.red->selectPitchChange = 1.0f; // the jump sound's pitch change then reads the tile's place
+        // The kinds are this test's own: a pitch step of 1 makes the jump sound's pitch read the tile's place.
+        const_cast<TileTypeSO&>(*k.red).selectPitchChange = 1.0f;
         auto level = std::make_shared<LevelDataSO>();
         level->width = 3;
         level->height = 1;
@@ -63,12 +65,13 @@ TEST_F(StackPieces, ThreeTilesJumpOneAfterAnotherAndTheCallEndsAfterFourDelays) 
     cell.AddTile(former);
     const double start = engine::Time::TimeSinceStart();
     engine::Task<> task = Task().StackPieces(cell, Reds(3));
-    // Every tile is the cell's at once; only the looks take time.
-    EXPECT_EQ(cell.TileCount(), 4);
+    // Each tile becomes the cell's as its jump starts.
+    EXPECT_EQ(cell.TileCount(), 2);
     h.StepSeconds(4 * delay - 0.03);
     EXPECT_FALSE(task.IsCompleted());
     h.StepSeconds(0.05);
     EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(cell.TileCount(), 4);
     ASSERT_EQ(jumps.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(jumps[static_cast<size_t>(i)].pitch, static_cast<float>(i + 1));

@@ -36,7 +36,7 @@ protected:
         level->height = 3;
         level->maxColorCount = 4;
         level->energyStartCount = 5;
-        level->spawnStacks = {{0, 100}};
+        level->spawnStacks = {{1, 100}};
         level->goalList = {{GoalType::Any, 100}};
         const Stack r{k.red}, g{k.green}, b{k.blue}, y{k.yellow};
         const std::vector<Stack> lists{r, g, b, y, b, y, r, g, r, g, b, y};
@@ -53,6 +53,7 @@ protected:
         board->InitializeGameboard(settings, level, engine::Ref<PieceFactory>(pool), false);
         board->onMoveCompleteEvent.Subscribe([this] { ++moveCompletes; });
         EXPECT_TRUE(h.StepUntil([&] { return board->State() == State::IDLE; }, 5.0));
+        level->spawnStacks = {{0, 100}}; // nothing is refilled
         input = &engine::GameObject::Create("PlayerInputSystem").AddComponent<PlayerInputSystem>();
         input->InitializeInput(*board);
         input->OnSwipeActionEvent.Subscribe([this](glm::ivec3 target) { targets.push_back(target); });
