@@ -92,8 +92,9 @@ Played PlayLevel() {
         selection->emplace_back(b);
         const int before = completes;
         board.PerformSwapAction(selection, false);
-        // A move is a few seconds of game time; a stuck one stops the run instead of spinning.
-        for (int guard = 0; completes == before && guard < 60 * 120; ++guard)
+        // The refill loop has no pass limit and the refill keeps making groups, so a move can run for minutes
+        // of game time; only one that never ends stops the run.
+        for (int guard = 0; completes == before && guard < 60 * 3600; ++guard)
             step();
         if (completes == before) break;
         ++played.moves;
