@@ -15,6 +15,19 @@ std::vector<Animator*>& Registry() {
     return all;
 }
 
+// The frame's working copy of the registry, kept between frames so an idle scene allocates nothing. An
+// animator that leaves the registry while the frame runs is blanked out here, so a later entry never
+// points at one that an event destroyed.
+std::vector<Animator*>& Scratch() {
+    static std::vector<Animator*> scratch;
+    return scratch;
+}
+
+void Unregister(Animator* animator) {
+    std::erase(Registry(), animator);
+    std::replace(Scratch().begin(), Scratch().end(), animator, static_cast<Animator*>(nullptr));
+}
+
 void Hook() {
     Animator::AdvanceAll();
 }
@@ -27,7 +40,7 @@ Animator::Animator() {
 }
 
 Animator::~Animator() {
-    std::erase(Registry(), this);
+    Unregister(this);
 }
 
 void Animator::OnEnable() {
@@ -37,19 +50,21 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    std::erase(Registry(), this);
+    Unregister(this);
     m_registered = false;
 }
 
 void Animator::AdvanceAll() {
-    // Copy: an event may destroy or add animators.
-    std::vector<Animator*> all = Registry();
-    for (Animator* a : all) {
-        if (std::find(Registry().begin(), Registry().end(), a) == Registry().end()) continue;
-        if (!a->IsActiveAndEnabled()) continue;
+    // A copy, because an event may destroy or add animators; ones added meanwhile wait for the next frame.
+    std::vector<Animator*>& all = Scratch();
+    all.assign(Registry().begin(), Registry().end());
+    for (size_t i = 0; i < all.size(); ++i) {
+        Animator* a = all[i];
+        if (!a || !a->m_registered || !a->IsActiveAndEnabled()) continue;
         World::Guarded("an animator", a,
                        [a] { a->Advance(a->m_unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
     }
+    all.clear();
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -31,7 +31,8 @@ engine::Task<> Gameboard::SwapMove(std::shared_ptr<NodeList> selectedNodes) {
     if (!m_levelData->isEnergyInfinite) m_remainingEnergy -= 1;
     RelayEnergy();
     SwitchBoardState(BoardState::BUSY);
-    if (!selectedNodes || selectedNodes->size() < 2 || !(*selectedNodes)[0] || !(*selectedNodes)[1]) {
+    if (!selectedNodes) selectedNodes = std::make_shared<NodeList>();
+    if (selectedNodes->size() < 2 || !(*selectedNodes)[0] || !(*selectedNodes)[1]) {
         EndSwapMove(*selectedNodes);
         co_return;
     }
@@ -78,6 +79,9 @@ void Gameboard::EndSwapMove(NodeList& selectedNodes) {
     m_blockersToDamage.clear();
     m_blockersByCell.clear();
     if (m_boardState != BoardState::COMPLETE) ActivateUsePowerUp(!m_rigSystem->IsAnyMatchPossible(m_gridNodes));
+    // Headless replays check their runs by this line.
+    engine::Log::Info(fmt::format("[Gameboard] Move complete, board {}",
+                                  m_boardState == BoardState::COMPLETE ? "COMPLETE" : "IDLE"));
 }
 
 engine::Task<> Gameboard::SwapStackHandle(GridNode& nodeA, GridNode& nodeB, bool isWrong) {
@@ -328,8 +332,10 @@ void Gameboard::CheckLevelWinCondition() {
     if (m_boardState == BoardState::COMPLETE) return;
     m_remainingEnergy = std::min(m_remainingEnergy, m_gameplaySetting->maxEnergyAllowed);
     RelayEnergy();
+    // Without a goal manager nothing can tell that the goals are done: that is never a win.
     GoalManager* goals = GoalManager::Instance.Get();
-    if (!goals || goals->GoalsRemaining() <= 0) {
+    if (!goals) engine::Log::Error("[Gameboard] No goal manager in the level; the level cannot be won.");
+    if (goals && goals->GoalsRemaining() <= 0) {
         SwitchBoardState(BoardState::COMPLETE);
         if (LevelManager* manager = LevelManager::Instance.Get()) manager->LevelCompleted();
         engine::Log::Info(fmt::format("TIME SINCE START IS {}", engine::Time::RealtimeSinceStartup()));

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace Zanto::Vantor {
 namespace {
 
@@ -22,10 +24,10 @@ using Stack = std::vector<TileTypeRef>;
 // it and blast too. The stack that was on (2, 0) goes to (1, 0) and merges with nothing.
 class SwapMove : public ::testing::Test {
 protected:
-    std::shared_ptr<LevelDataSO> Level(std::vector<Stack> lists, int energy = 4) {
+    std::shared_ptr<LevelDataSO> Level(std::vector<Stack> lists, int energy = 4, int height = 2) {
         auto level = std::make_shared<LevelDataSO>();
         level->width = 5;
-        level->height = 2;
+        level->height = height;
         level->maxColorCount = 4;
         level->energyStartCount = energy;
         level->spawnStacks = {{2, 100}};
@@ -152,13 +154,134 @@ TEST_F(SwapMove, TheEndOfAMoveClampsEnergyAndEndsTheLevelWhenNoGoalIsLeft) {
     EXPECT_EQ(moveCompletes, 1);
 }
 
-TEST_F(SwapMove, RunningOutOfEnergyWithGoalsLeftCompletesTheBoard) {
+TEST_F(SwapMove, RunningOutOfEnergyWithGoalsLeftCompletesTheBoardAndAsksForTheReviveOnceBeforeTheEvent) {
     const Stack g{k.green}, b{k.blue}, r{k.red};
     Gameboard& board = Build(Level({g, r, b, g, r, b, g, r, b, g}, 1));
+    int reviveRequestsAtEvent = -1;
+    State stateAtEvent = State::IDLE;
+    board.onMoveCompleteEvent.Subscribe([&] {
+        reviveRequestsAtEvent = h.Logs().Count("Out of energy");
+        stateAtEvent = board.State();
+    });
     Swap(board, {1, 0}, {2, 0});
+    h.StepSeconds(2.0);
     EXPECT_EQ(board.m_remainingEnergy, 0);
     EXPECT_EQ(board.State(), State::COMPLETE);
-    EXPECT_TRUE(h.Logs().Contains("Out of energy"));
+    EXPECT_EQ(moveCompletes, 1);
+    EXPECT_EQ(reviveRequestsAtEvent, 1);
+    EXPECT_EQ(stateAtEvent, State::COMPLETE);
+    EXPECT_EQ(h.Logs().Count("Out of energy"), 1);
+    EXPECT_FALSE(h.Logs().Contains("TIME SINCE START IS"));
+}
+
+TEST_F(SwapMove, AMoveEndingOnACompleteBoardRaisesNothing) {
+    Gameboard& board = Build(Level(MainLayout()));
+    board.SwitchBoardState(State::COMPLETE);
+    auto selection = std::make_shared<std::vector<engine::Ref<GridNode>>>();
+    selection->emplace_back(board.NodeAt(1, 0));
+    selection->emplace_back(board.NodeAt(2, 0));
+    board.PerformSwapAction(selection, false);
+    h.StepSeconds(10.0);
+    EXPECT_EQ(moveCompletes, 0);
+    EXPECT_EQ(board.State(), State::COMPLETE);
+    EXPECT_FALSE(h.Logs().Contains("TIME SINCE START IS"));
+    EXPECT_FALSE(h.Logs().Contains("Out of energy"));
+}
+
+// Both swapped cells show red: B's group (A among it) pours onto B, only B blasts, and A keeps what was
+// under its red.
+TEST_F(SwapMove, ASameColourSwapMergesAndBlastsOnlyB) {
+    const Stack r{k.red}, br{k.blue, k.red}, gr{k.green, k.red}, y{k.yellow}, b{k.blue}, g{k.green};
+    Gameboard& board = Build(Level({r, br, gr, r, y, /* row 1 */ b, r, y, g, b}));
+    Swap(board, {1, 0}, {2, 0});
+    EXPECT_EQ(board.m_remainingEnergy, 4); // 4 - 1 + 1 normal blast
+    EXPECT_EQ(moveCompletes, 1);
+    EXPECT_EQ(board.State(), State::IDLE);
+    EXPECT_EQ(TotalCollected(), 8); // B's red, A's red and the two reds of each of the other three cells
+    EXPECT_EQ(KindsOf(*board.NodeAt(1, 0)), (Stack{k.green}));
+    EXPECT_EQ(KindsOf(*board.NodeAt(2, 0)), (Stack{k.blue}));
+    EXPECT_EQ(recorder.effects,
+              (std::vector<std::string>{"NormalBlastFeedback", "EnergyUIProjectile", "CommonBlast"}));
+}
+
+TEST_F(SwapMove, AMegaMergeGivesTheBigStackGainInsteadOfTheNormalOne) {
+    settings->megaStackCount = 5;
+    settings->energyEarnOnBlast = 2;
+    settings->energyIncrementEachStreak = 3;
+    settings->megaStackEarning = 7;
+    settings->maxEnergyAllowed = 20;
+    Gameboard& board = Build(Level(MainLayout()));
+    Swap(board, {1, 0}, {2, 0});
+    EXPECT_EQ(board.m_remainingEnergy, 13); // 4 - 1 + 7 (mega) + 3 (cascade), no normal gain
+    EXPECT_EQ(board.NodeAt(2, 0)->NeighbourConsumed(), 0);
+    // The popup and flying energy of the mega blast come before its run is removed.
+    ASSERT_GE(recorder.effects.size(), 3u);
+    EXPECT_EQ(recorder.effects[0], "BigStackFeedback");
+    EXPECT_EQ(recorder.effects[1], "EnergyUIProjectile");
+    EXPECT_EQ(std::count(recorder.effects.begin(), recorder.effects.end(), "NormalBlastFeedback"), 0);
+    EXPECT_EQ(std::count(recorder.effects.begin(), recorder.effects.end(), "CascadeFeedback"), 1);
+    EXPECT_EQ(moveCompletes, 1);
+}
+
+// A rock at (1, 1) touches B (2, 0), A (1, 0), B's red group and A's blue group: both merges would mark it,
+// but it takes one hit in the move.
+TEST_F(SwapMove, ABlockerNextToBothGroupsIsHitOnce) {
+    const Stack r{k.red}, b{k.blue}, g{k.green}, y{k.yellow}, x{k.rock};
+    Gameboard& board = Build(Level({b, r, b, r, r, /* row 1 */ b, x, r, r, g, /* row 2 */ b, b, y, g, y}, 4, 3));
+    Swap(board, {1, 0}, {2, 0});
+    EXPECT_EQ(moveCompletes, 1);
+    EXPECT_EQ(board.m_remainingEnergy, 5); // 4 - 1 + 1 normal + 1 combo
+    h.StepSeconds(3.0); // any projectile still flying lands
+    Blocker* rock = nullptr;
+    for (int x0 = 0; x0 < 5; ++x0)
+        for (int z = 0; z < 3; ++z)
+            for (const auto& tile : board.NodeAt(x0, z)->Tiles())
+                if (auto* blocker = dynamic_cast<Blocker*>(tile.Get())) rock = blocker;
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->currentHealth, 1);
+}
+
+// When the move-complete event is raised the move is over: no cell is busy, and nothing on the board,
+// the energy or the goals changes afterwards.
+TEST_F(SwapMove, NothingOfTheMoveIsStillRunningWhenItsEventIsRaised) {
+    Gameboard& board = Build(Level(MainLayout()));
+    std::vector<Stack> atEvent;
+    int energyAtEvent = 0, collectedAtEvent = 0;
+    bool anyBusy = false;
+    board.onMoveCompleteEvent.Subscribe([&] {
+        for (int i = 0; i < 10; ++i) {
+            const GridNode& node = *board.NodeAt(i % 5, i / 5);
+            atEvent.push_back(KindsOf(node));
+            anyBusy = anyBusy || node.IsBusy();
+        }
+        energyAtEvent = board.m_remainingEnergy;
+        collectedAtEvent = TotalCollected();
+    });
+    Swap(board, {1, 0}, {2, 0});
+    EXPECT_FALSE(anyBusy);
+    h.StepSeconds(5.0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(KindsOf(*board.NodeAt(i % 5, i / 5)), atEvent[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(board.m_remainingEnergy, energyAtEvent);
+    EXPECT_EQ(TotalCollected(), collectedAtEvent);
+}
+
+// The level goes away at every stage of a move: the rest of the move ends quietly (the sanitiser build
+// catches any step that still touches a destroyed cell, tile or board, and any frame left behind).
+TEST_F(SwapMove, UnloadingTheBoardMidMoveEndsTheMoveQuietly) {
+    for (double cut : {0.0, 0.05, 0.3, 0.6, 0.9, 1.3, 1.8}) {
+        SCOPED_TRACE(cut);
+        moveCompletes = 0;
+        Gameboard& board = Build(Level(MainLayout()));
+        auto selection = std::make_shared<std::vector<engine::Ref<GridNode>>>();
+        selection->emplace_back(board.NodeAt(1, 0));
+        selection->emplace_back(board.NodeAt(2, 0));
+        board.PerformSwapAction(selection, false);
+        h.StepSeconds(cut);
+        engine::Destroy(board.GetGameObject());
+        h.StepSeconds(6.0);
+        EXPECT_EQ(moveCompletes, 0);
+    }
 }
 
 } // namespace

@@ -324,5 +324,56 @@ TEST_F(Gravity, HoleLikeBlockersFallOnlyInRefillPasses) {
     EXPECT_EQ(c.NodeAt(0, 0)->GetTopTile(), &ghost);
 }
 
+// One column, bottom row first: '.' empty, 'H' hole, 'R' a red stack, 'b' a busy red stack, 'X' a solid
+// blocker, 'G' a blocker that acts as a hole.
+TEST_F(Gravity, OneColumnTable) {
+    struct Case {
+        std::string before;
+        bool onLevelStart;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"..R.", false, "R..."}, // lands in the lowest free cell
+        {".HR.", false, "RH.."}, // crosses a hole
+        {"H.R.", false, "HR.."}, // a hole in row 0 is never passed
+        {"RH.R", false, "RHR."}, // a hole above a filled cell: lands before it
+        {"R.HR", false, "RRH."}, // free cell below a hole
+        {"..X.", false, "X..."}, // a solid blocker falls in every call
+        {".GR.", false, "RG.."}, // a hole-like blocker is passed ...
+        {"..G.", false, "..G."}, // ... and stays put outside the refill passes
+        {"..G.", true, "G..."},
+        {".bR.", false, ".bR."}, // a busy stack neither falls nor lets the one above through
+        {"RR..", false, "RR.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + (c.onLevelStart ? " at level start" : ""));
+        Gameboard& b = Column(4);
+        for (int z = 0; z < 4; ++z) {
+            switch (c.before[static_cast<size_t>(z)]) {
+            case 'H': b.NodeAt(0, z)->SwitchNodeState(NodeState::HOLE); break;
+            case 'R': Put(b, z, pool.GetPiece(k.red)); break;
+            case 'b': Put(b, z, pool.GetPiece(k.red)); b.NodeAt(0, z)->SetIsBusy(true); break;
+            case 'X': Put(b, z, pool.GetBlocker(k.rock)); break;
+            case 'G': dynamic_cast<Blocker&>(Put(b, z, pool.GetBlocker(k.rock))).actAsHole = true; break;
+            default: break;
+            }
+        }
+        Drop(b, 4, c.onLevelStart);
+        std::string after;
+        for (int z = 0; z < 4; ++z) {
+            const GridNode& node = *b.NodeAt(0, z);
+            const auto* blocker = dynamic_cast<const Blocker*>(node.GetTopTile());
+            after += node.NodeState() == NodeState::HOLE ? 'H'
+                     : node.TileCount() == 0           ? '.'
+                     : blocker                         ? (blocker->ActAsHole() ? 'G' : 'X')
+                     : node.IsBusy()                   ? 'b'
+                                                       : 'R';
+        }
+        EXPECT_EQ(after, c.after);
+        engine::Destroy(b.GetGameObject());
+        h.Step();
+    }
+}
+
 } // namespace
 } // namespace Zanto::Vantor
