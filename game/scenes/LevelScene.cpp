@@ -32,8 +32,9 @@ void LevelScene::Build() {
     camera.SetBackgroundColor(engine::Color::FromBytes(38, 42, 66));
     // Looking down at the board from beyond its bottom edge, steep enough that tall stacks do not hide the
     // cells behind them, aimed a little above the board's middle because stacks grow upward on screen, and a
-    // quarter cell right because odd rows sit half a cell right of even ones.
-    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -7.2f});
+    // quarter cell right because odd rows sit half a cell right of even ones. Set back far enough that the
+    // bottom row clears the energy and power-up bars.
+    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -8.0f});
     cameraObject.GetTransform().SetEulerAngles({65.0f, 0.0f, 0.0f});
     engine::RenderSystem::SetLight({-0.4f, -1.0f, 0.5f}, 0.8f, 0.35f);
 
