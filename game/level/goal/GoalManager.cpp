@@ -83,7 +83,8 @@ void GoalManager::InitializeManager(std::shared_ptr<const LevelDataSO> levelData
     for (const TileTypeGoal& row : GoalRows()) {
         if (row.amount <= 0) {
             // Nothing to collect: done from the start, neither shown nor counted.
-            engine::Log::Warning(fmt::format("[Goal] A goal of {0} tiles is complete from the start.", row.amount));
+            engine::Log::Warning(
+                fmt::format("[Goal] A goal of {0} tiles is complete from the start.", row.amount));
             if (row.tileType) {
                 m_completedGoalTileTypes.push_back(row.tileType);
                 OnGoalCompleteEvent.Invoke(row.tileType);
@@ -104,7 +105,8 @@ void GoalManager::AddGoal(const TileTypeGoal& row, int slotIndex) {
     VantorInGameScreenWindow* screen = m_vantorInGameScreenWindow.Get();
     GoalElementUI* slot = screen ? screen->GetGoalElement(slotIndex) : nullptr;
     if (screen && !slot)
-        engine::Log::Warning(fmt::format("[Goal] No goal slot {0} on the screen: the goal counts unseen.", slotIndex));
+        engine::Log::Warning(
+            fmt::format("[Goal] No goal slot {0} on the screen: the goal counts unseen.", slotIndex));
 
     std::unique_ptr<IGoal> goal;
     if (row.tileType)
@@ -113,7 +115,8 @@ void GoalManager::AddGoal(const TileTypeGoal& row, int slotIndex) {
         goal = std::make_unique<TotalCollectGoal>(row.amount);
     if (slot) {
         slot->InitializeGoalUI(Icon(row.tileType ? row.tileType->goalIcon : RainbowIcon()), row.amount);
-        if (row.tileType && row.tileType->pieceMaterial) slot->SetGoalColor(row.tileType->pieceMaterial->GetColor());
+        if (row.tileType && row.tileType->pieceMaterial)
+            slot->SetGoalColor(row.tileType->pieceMaterial->GetColor());
         engine::Ref<GoalElementUI> target(slot);
         goal->OnUpdateProgressEvent = [target](int count) {
             if (GoalElementUI* s = target.Get()) s->OnProgressListner(count);
@@ -157,12 +160,15 @@ void GoalManager::UpdateProgress(const TileTypeRef& tileType) {
     }
 }
 
-int GoalManager::GoalsRemaining() const { return static_cast<int>(m_goalList.size()); }
+int GoalManager::GoalsRemaining() const {
+    return static_cast<int>(m_goalList.size());
+}
 
 void GoalManager::UpgradeEnergy(int remainingEnergy, bool isProjectileCallback) {
     m_remainingEnergy = remainingEnergy;
     if (VantorInGameScreenWindow* screen = m_vantorInGameScreenWindow.Get())
-        if (EnergyBar* bar = screen->energyBar.Get()) bar->UpdateEnergy(remainingEnergy, isProjectileCallback);
+        if (EnergyBar* bar = screen->energyBar.Get())
+            bar->UpdateEnergy(remainingEnergy, isProjectileCallback);
 }
 
 GoalElementUI* GoalManager::GoalElementOf(const TileTypeRef& tileType) const {
@@ -190,7 +196,8 @@ void GoalManager::SpawnGoalUIParticle(const TileTypeRef& tileType, glm::vec3 sta
         // The first particle sent after the goal completed shows the final count; no more fly there.
         if (completed) manager->DropGoalElement(tileType);
     });
-    flight->FlyProjectile(startPosition, TargetOf(*slot), Icon(tileType ? tileType->goalIcon : std::string()));
+    flight->FlyProjectile(startPosition, TargetOf(*slot),
+                          Icon(tileType ? tileType->goalIcon : std::string()));
 }
 
 void GoalManager::SpawnTotalGoalUIParticle(const TileTypeRef& tileType, glm::vec3 startPosition) {
@@ -202,7 +209,8 @@ void GoalManager::SpawnTotalGoalUIParticle(const TileTypeRef& tileType, glm::vec
     engine::Ref<GoalManager> self(this);
     flight->OnFinishAction.Subscribe([self] {
         GoalManager* manager = self.Get();
-        if (GoalElementUI* target = manager ? manager->m_totalGoalElement.Get() : nullptr) target->TriggerAnimation();
+        if (GoalElementUI* target = manager ? manager->m_totalGoalElement.Get() : nullptr)
+            target->TriggerAnimation();
     });
     flight->FlyProjectile(startPosition, TargetOf(*slot), Icon(RainbowIcon()));
 }

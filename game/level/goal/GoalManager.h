@@ -4,10 +4,10 @@
 // flies goal particles to the goal display.
 
 #include "game/board/leveldata/LevelDataSO.h"
-#include "game/level/goal/IGoal.h"
 #include "game/board/leveldata/TileTypeSO.h"
 #include "game/framework/events/Event.h"
 #include "game/framework/singletons/SceneSingleton.h"
+#include "game/level/goal/IGoal.h"
 #include "game/level/ui/GoalElementUI.h"
 
 #include <glm/glm.hpp>

@@ -36,7 +36,8 @@ template <class W> void OpenResultWindow() {
     try {
         windows->CreateWindow<W>().SetUp();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("[VantorLevelManager] The result window could not open: ") + error.what());
+        engine::Log::Error(std::string("[VantorLevelManager] The result window could not open: ") +
+                           error.what());
     }
 }
 

@@ -43,7 +43,9 @@ void PlaySound(const AudioSetting SoundDataSO::*which) {
 
 } // namespace
 
-bool EnergyBar::IsLow() const { return lastEnergyValue <= Settings().lowLevelFeedback; }
+bool EnergyBar::IsLow() const {
+    return lastEnergyValue <= Settings().lowLevelFeedback;
+}
 
 void EnergyBar::SetIconState(engine::Animator& icon, int state, bool restart) {
     icon.SetInteger("State", state);
@@ -205,7 +207,9 @@ void EnergyBar::CheckEnergyBuyButtonStatus() {
     SetBuyButton(IsCurrencyAvailable() && board && !board->IsEnergyBarFull());
 }
 
-void EnergyBar::CurrencyChangeListner(Currency /*currency*/, int /*newAmount*/) { CheckEnergyBuyButtonStatus(); }
+void EnergyBar::CurrencyChangeListner(Currency /*currency*/, int /*newAmount*/) {
+    CheckEnergyBuyButtonStatus();
+}
 
 void EnergyBar::BuyEnergyButtonListner() {
     Gameboard* board = Gameboard::Instance.Get();
@@ -256,8 +260,8 @@ void EnergyBar::ShowBuyEnergyOnboarding() {
         if (engine::GameObject* hand = engine::Instantiate(onboardingHandParent, parent)) {
             activeOnboardingHand = engine::Ref<engine::GameObject>(hand);
             if (MultipleImageButton* button = buyEnergyButton.Get())
-                hand->GetTransform().SetPosition(
-                    GridUtils::GetButtonCenter(button->GetGameObject().GetComponent<engine::RectTransform>()));
+                hand->GetTransform().SetPosition(GridUtils::GetButtonCenter(
+                    button->GetGameObject().GetComponent<engine::RectTransform>()));
         }
     }
     const bool low = IsLow();

@@ -27,7 +27,14 @@ namespace Zanto::Vantor {
 class EnergyBar : public engine::Behaviour {
 public:
     // Looks of an icon as values of its "State" parameter.
-    enum IconState { Active = 0, Selected = 1, Deselected = 2, LowWarning = 3, Deactive = 4, LowSelected = 5 };
+    enum IconState {
+        Active = 0,
+        Selected = 1,
+        Deselected = 2,
+        LowWarning = 3,
+        Deactive = 4,
+        LowSelected = 5
+    };
 
     // Set in the scene (templates by name).
     std::string onboardingHandParent;

@@ -34,8 +34,9 @@ void GoalElementUI::TriggerAnimation() {
     m_shownCount = m_goalAchievedCount;
     ShowCount(goalCounterText.Get(), m_goalAchievedCount, maxGoalCounter);
     // A slot for nothing to collect is full from the start rather than a division by zero.
-    const float fill =
-        maxGoalCounter > 0 ? static_cast<float>(m_goalAchievedCount) / static_cast<float>(maxGoalCounter) : 1.0f;
+    const float fill = maxGoalCounter > 0
+                           ? static_cast<float>(m_goalAchievedCount) / static_cast<float>(maxGoalCounter)
+                           : 1.0f;
     if (engine::Image* image = goalFill.Get()) image->SetFillAmount(fill);
 
     SoundManager* sound = SoundManager::Instance().Get();

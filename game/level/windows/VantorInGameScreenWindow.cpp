@@ -15,7 +15,7 @@ void VantorInGameScreenWindow::OnEnable() {
 }
 
 void VantorInGameScreenWindow::OnSetUp(int levelStartEnergy, bool isHidden, bool isInfiniteEnergy,
-                                        bool isPowerUpHidden) {
+                                       bool isPowerUpHidden) {
     GameModes::GameModeProvider* provider = GameModes::GameModeProvider::Instance.Get();
     if (LevelsSystem* levels = provider ? provider->CurrentLevelsSystem.get() : nullptr)
         if (engine::Label* text = levelText.Get()) text->SetText(std::to_string(levels->ShownLevelIndex()));
@@ -26,7 +26,8 @@ void VantorInGameScreenWindow::OnSetUp(int levelStartEnergy, bool isHidden, bool
         if (isPowerUpHidden) bar->SetActive(false);
         powerUpGroup = engine::Ref<engine::CanvasGroup>(bar->GetComponent<engine::CanvasGroup>());
     }
-    if (EnergyBar* bar = energyBar.Get()) bar->Initialize(levelStartEnergy, powerUpGroup, isHidden, isInfiniteEnergy);
+    if (EnergyBar* bar = energyBar.Get())
+        bar->Initialize(levelStartEnergy, powerUpGroup, isHidden, isInfiniteEnergy);
     if (WindowCreator* windows = WindowCreator::Instance.Get()) windows->AddExistingWindow(*this);
     if (EnergyBar* bar = energyBar.Get()) {
         engine::Ref<VantorInGameScreenWindow> self(this);

@@ -48,8 +48,8 @@ std::shared_ptr<engine::AnimationClip> Pulse(const char* name, float length, flo
 }
 
 // Rest, plus a pulse state for each trigger.
-std::shared_ptr<engine::AnimatorController> PulseController(
-    std::initializer_list<std::pair<const char*, float>> triggers) {
+std::shared_ptr<engine::AnimatorController>
+PulseController(std::initializer_list<std::pair<const char*, float>> triggers) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Rest");
     for (const auto& [trigger, peak] : triggers) {
@@ -81,17 +81,22 @@ std::shared_ptr<const engine::AnimatorController> EnergyIconController() {
                               {"LowSelected", Color(1.0f, 0.72f, 0.60f, 1.0f), 1.15f, false}};
         for (int i = 0; i < 6; ++i) {
             const Look& look = looks[i];
-            auto clip = std::make_shared<engine::AnimationClip>(look.name, look.pulse ? 0.8f : 0.2f, look.pulse);
+            auto clip =
+                std::make_shared<engine::AnimationClip>(look.name, look.pulse ? 0.8f : 0.2f, look.pulse);
             const Color colour = look.color;
-            clip->AddCustomTrack("", [colour](GameObject& go, float) {
-                if (auto* image = go.GetComponent<engine::Image>()) image->SetColor(colour);
-            }, {{0, 1}});
+            clip->AddCustomTrack("",
+                                 [colour](GameObject& go, float) {
+                                     if (auto* image = go.GetComponent<engine::Image>())
+                                         image->SetColor(colour);
+                                 },
+                                 {{0, 1}});
             if (look.pulse)
                 clip->AddTrack("", AnimProperty::LocalScale, {{0, 1}, {0.4f, 1.1f}, {0.8f, 1}});
             else
                 clip->AddTrack("", AnimProperty::LocalScale, {{0, look.scale * 0.9f}, {0.2f, look.scale}});
             c->AddState(look.name, clip);
-            c->AddAnyStateTransition(look.name).When("State", engine::ConditionMode::Equals, static_cast<float>(i));
+            c->AddAnyStateTransition(look.name).When("State", engine::ConditionMode::Equals,
+                                                     static_cast<float>(i));
         }
         return c;
     }();
@@ -174,7 +179,8 @@ void BuildEnergyBar(GameObject& root, Vantor::VantorInGameScreenWindow& screen) 
     screen.energyBar = engine::Ref<EnergyBar>(&bar);
 
     auto& bolt = Icon(panel.GetTransform(), "EnergyTarget", "bolt", kLeft, {34, 0}, 84, kEnergy);
-    bar.fxTarget = engine::Ref<engine::RectTransform>(bolt.GetGameObject().GetComponent<engine::RectTransform>());
+    bar.fxTarget =
+        engine::Ref<engine::RectTransform>(bolt.GetGameObject().GetComponent<engine::RectTransform>());
     auto& count = Child(panel.GetTransform(), "MoveText", kLeft, {118, 0}, {110, 120});
     auto& moveText = Text(count.GetTransform(), "Text", "0", 76, kText);
     bar.moveText = engine::Ref<engine::Label>(&moveText);
@@ -209,7 +215,8 @@ void BuildEnergyBar(GameObject& root, Vantor::VantorInGameScreenWindow& screen) 
     Icon(tag.GetTransform(), "Coin", "circle", kLeft, {14, 0}, 34, kCoin);
     auto& costRow = Child(tag.GetTransform(), "Cost", kRight, {-14, 0}, {110, 50});
     bar.buyEnergyCostText = engine::Ref<engine::Label>(&Text(costRow.GetTransform(), "Active", "0", 38));
-    bar.inActiveBuyEnergyCostText = engine::Ref<engine::Label>(&Text(costRow.GetTransform(), "Inactive", "0", 38));
+    bar.inActiveBuyEnergyCostText =
+        engine::Ref<engine::Label>(&Text(costRow.GetTransform(), "Inactive", "0", 38));
     bar.inActiveBuyEnergyCostText->GetGameObject().SetActive(false);
     bar.buyEnergyPriceTag = engine::Ref<GameObject>(&tag);
     button.ButtonsData = {active, inactive};
@@ -313,24 +320,25 @@ void ReloadLevelOnClick(engine::Button& button) {
     change.TargetSceneData = LevelSceneData();
 }
 
-const WindowTemplateRegistration<Vantor::VantorWinScreenWindow> kWinWindow(
-    "VantorWinScreenWindow", [](GameObject& root) {
+const WindowTemplateRegistration<Vantor::VantorWinScreenWindow>
+    kWinWindow("VantorWinScreenWindow", [](GameObject& root) {
         auto& card = Card(root, "trophy", kCoin, "Level complete!", "Well played. Your reward:");
         auto& window = root.AddComponent<Vantor::VantorWinScreenWindow>();
         window.coinLootText = engine::Ref<engine::Label>(&CoinReward(card));
         ReloadLevelOnClick(WideButton(card, "ContinueButton", "Continue", kGood, {0, 70}));
     });
 
-const WindowTemplateRegistration<Vantor::VantorLoseScreenWindow> kLoseWindow(
-    "VantorLoseScreenWindow", [](GameObject& root) {
+const WindowTemplateRegistration<Vantor::VantorLoseScreenWindow>
+    kLoseWindow("VantorLoseScreenWindow", [](GameObject& root) {
         auto& card = Card(root, "frown-o", kWarn, "Level failed", "Out of energy. You still get:");
         auto& window = root.AddComponent<Vantor::VantorLoseScreenWindow>();
         window.coinLootText = engine::Ref<engine::Label>(&CoinReward(card));
-        ReloadLevelOnClick(WideButton(card, "RetryButton", "Try again", Color(0.26f, 0.52f, 0.90f, 1.0f), {0, 70}));
+        ReloadLevelOnClick(
+            WideButton(card, "RetryButton", "Try again", Color(0.26f, 0.52f, 0.90f, 1.0f), {0, 70}));
     });
 
-const WindowTemplateRegistration<Vantor::VantorReviveScreenWindow> kReviveWindow(
-    "VantorReviveScreenWindow", [](GameObject& root) {
+const WindowTemplateRegistration<Vantor::VantorReviveScreenWindow>
+    kReviveWindow("VantorReviveScreenWindow", [](GameObject& root) {
         auto& card = Card(root, "bolt", Color(0.95f, 0.62f, 0.15f, 1.0f), "Out of energy!",
                           "Refill your energy and keep going?");
         auto& window = root.AddComponent<Vantor::VantorReviveScreenWindow>();

@@ -72,8 +72,12 @@ inline void StartGame(engine::testing::Harness& h) {
 inline Zanto::Vantor::VantorInGameScreenWindow& Screen() {
     return *Zanto::Vantor::GoalManager::Instance->InGameScreen();
 }
-inline Zanto::Economy::CurrencyManager& Store() { return *Zanto::Economy::CurrencyManager::Instance; }
-inline int Coins() { return Store().GetAmountOf(Zanto::Economy::Currency::Coins); }
+inline Zanto::Economy::CurrencyManager& Store() {
+    return *Zanto::Economy::CurrencyManager::Instance;
+}
+inline int Coins() {
+    return Store().GetAmountOf(Zanto::Economy::Currency::Coins);
+}
 inline Zanto::LevelsSystem& Levels() {
     return *Zanto::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
 }
@@ -90,8 +94,7 @@ template <class F> std::shared_ptr<Zanto::Vantor::GameplaySettingSO> Tune(F chan
 
 // A second in-level screen in the running level, set up with the given start energy.
 inline Zanto::Vantor::VantorInGameScreenWindow& FreshScreen(int startEnergy, bool infinite = false) {
-    engine::GameObject* go = 
-        engine::Instantiate("VantorInGameScreen", Screen().GetTransform().Parent());
+    engine::GameObject* go = engine::Instantiate("VantorInGameScreen", Screen().GetTransform().Parent());
     auto& screen = *go->GetComponent<Zanto::Vantor::VantorInGameScreenWindow>();
     screen.OnSetUp(startEnergy, false, infinite, true);
     return screen;

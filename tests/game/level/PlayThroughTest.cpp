@@ -41,9 +41,12 @@ TEST(PlayThrough, WinTheFirstLevelByDragKeepTheProgressAndTheCoinsAndStartTheNex
     engine::testing::InputInjector input;
     input.Drag(from, {to.x, from.y}, 8);
     h.Step(input.FramesPending());
-    ASSERT_TRUE(h.StepUntil([] { return Zanto::WindowCreator::Instance->CheckIfAlreadyExists<
-                                     Zanto::Vantor::VantorWinScreenWindow>(); },
-                            20.0));
+    ASSERT_TRUE(h.StepUntil(
+        [] {
+            return Zanto::WindowCreator::Instance
+                ->CheckIfAlreadyExists<Zanto::Vantor::VantorWinScreenWindow>();
+        },
+        20.0));
     EXPECT_EQ(Zanto::GameStateProvider::Instance->CurrentState, Zanto::GameState::Win);
     EXPECT_EQ(levelkit::Coins(), startCoins + reward);
     // Nothing is written before the game goes to the background.

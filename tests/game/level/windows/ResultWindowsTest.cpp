@@ -74,19 +74,26 @@ void EndLevelAndCheckTheReward(bool win) {
     EXPECT_EQ(shown->Text(), std::to_string(reward));
 }
 
-TEST_F(ResultWindows, AWinOpensTheWinWindowAndGrantsTheConfiguredReward) { EndLevelAndCheckTheReward(true); }
+TEST_F(ResultWindows, AWinOpensTheWinWindowAndGrantsTheConfiguredReward) {
+    EndLevelAndCheckTheReward(true);
+}
 
-TEST_F(ResultWindows, ALossOpensTheLoseWindowAndGrantsTheConfiguredReward) { EndLevelAndCheckTheReward(false); }
+TEST_F(ResultWindows, ALossOpensTheLoseWindowAndGrantsTheConfiguredReward) {
+    EndLevelAndCheckTheReward(false);
+}
 
 TEST_F(ResultWindows, TheResultButtonsLoadTheLevelSceneAgain) {
     Zanto::LevelManager::Instance->LevelCompleted();
     auto* window = Windows().GetWindow<VantorWinScreenWindow>();
     ASSERT_NE(window, nullptr);
+    // Under the level's own root, not the cheats' one.
+    EXPECT_EQ(window->GetTransform().Parent(), levelkit::Screen().GetTransform().Parent());
     auto* button = window->GetGameObject().GetComponentInChildren<Zanto::ChangeSceneButton>();
     ASSERT_NE(button, nullptr);
     const auto oldBoard = levelkit::Gameboard::Instance;
     button->TryLoadScene();
-    ASSERT_TRUE(h.StepUntil([&] { return levelkit::Gameboard::Instance != oldBoard && levelkit::LevelReady(); }, 20.0));
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return levelkit::Gameboard::Instance != oldBoard && levelkit::LevelReady(); }, 20.0));
     EXPECT_EQ(levelkit::Levels().ShownLevelIndex(), 2); // the next level
 }
 
