@@ -236,7 +236,7 @@ void Gameboard::CreateEnergyFx(glm::vec3 spawnPos) {
     if (GoalManager* goals = GoalManager::Instance.Get())
         if (VantorInGameScreenWindow* screen = goals->InGameScreen())
             if (engine::RectTransform* fxTarget = screen->EnergyFxTarget())
-                target = fxTarget->GetTransform().Position();
+                target = GridUtils::GetButtonCenter(fxTarget);
     BoardEffects::FlyEnergy(spawnPos, target, m_gameplaySetting->EnergyUI_ProjectileMoveTime, [self] {
         if (!self) return;
         if (GoalManager* goals = GoalManager::Instance.Get()) goals->UpgradeEnergy(self->m_remainingEnergy, true);

@@ -7,6 +7,7 @@
 #include "game/board/effects/FlyingUIParticles.h"
 #include "game/board/effects/VfxFactory.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
+#include "game/board/utils/GridUtils.h"
 #include "game/level/goal/CollectGoal.h"
 #include "game/level/goal/TotalCollectGoal.h"
 #include "game/level/manager/GameServiceManager.h"
@@ -36,9 +37,10 @@ FlyingUIParticles* TakeGoalParticle(const TileTypeRef& tileType) {
     return fx->GetGameObject().GetComponent<FlyingUIParticles>();
 }
 
+// The slot's centre, whatever its pivot.
 glm::vec3 TargetOf(GoalElementUI& slot) {
     engine::RectTransform* rect = slot.GoalTarget();
-    return rect ? rect->GetTransform().Position() : slot.GetTransform().Position();
+    return rect ? GridUtils::GetButtonCenter(rect) : slot.GetTransform().Position();
 }
 
 } // namespace
