@@ -1,6 +1,7 @@
 #include "game/scenes/LevelScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Assets.h"
@@ -11,9 +12,11 @@
 #include "game/board/input/PlayerInputSystem.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/framework/gamelevels/LevelManagerInstatiator.h"
+#include "game/framework/windows/UiRoot.h"
 #include "game/level/goal/GoalManager.h"
 #include "game/level/manager/CameraSettings.h"
 #include "game/level/manager/GameServiceManager.h"
+#include "game/level/windows/VantorInGameScreenWindow.h"
 #include "game/scenes/LevelCheats.h"
 
 namespace Zanto {
@@ -29,8 +32,9 @@ void LevelScene::Build() {
     camera.SetBackgroundColor(engine::Color::FromBytes(38, 42, 66));
     // Looking down at the board from beyond its bottom edge, steep enough that tall stacks do not hide the
     // cells behind them, aimed a little above the board's middle because stacks grow upward on screen, and a
-    // quarter cell right because odd rows sit half a cell right of even ones.
-    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -7.2f});
+    // quarter cell right because odd rows sit half a cell right of even ones. Set back far enough that the
+    // bottom row clears the energy and power-up bars.
+    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -8.0f});
     cameraObject.GetTransform().SetEulerAngles({65.0f, 0.0f, 0.0f});
     engine::RenderSystem::SetLight({-0.4f, -1.0f, 0.5f}, 0.8f, 0.35f);
 
@@ -49,10 +53,19 @@ void LevelScene::Build() {
     services.goalManager = engine::Ref<GoalManager>(&goals);
     services.playerInputSystem = engine::Ref<PlayerInputSystem>(&input);
 
+    // The level's screen canvas, and the root every window of the level opens under. It is made before the
+    // cheats' canvas, so windows find this root first.
+    engine::GameObject& ui = engine::GameObject::Create("UiCanvas");
+    ui.AddComponent<engine::Canvas>();
+    ui.AddComponent<UiRoot>().RootType = UiRootType::Local;
+    if (engine::GameObject* screen = engine::Instantiate("VantorInGameScreen", &ui.GetTransform()))
+        goals.m_vantorInGameScreenWindow =
+            engine::Ref<VantorInGameScreenWindow>(screen->GetComponent<VantorInGameScreenWindow>());
+
     // The effect pools outlive the scene; this copy hands over the flights' UI parent, which flies goal and
     // energy particles over the screen.
     engine::GameObject& flights = engine::GameObject::Create("FlightsCanvas");
-    flights.AddComponent<engine::Canvas>();
+    flights.AddComponent<engine::Canvas>().SetSortingOrder(10);
     engine::GameObject::Create("VfxFactory").AddComponent<VfxFactory>().projectileUI =
         engine::Ref<engine::Transform>(flights.GetTransform());
     engine::GameObject::Create("FeedbackManager").AddComponent<FeedbackManager>();

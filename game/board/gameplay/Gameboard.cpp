@@ -18,6 +18,7 @@
 #include "game/board/utils/GridUtils.h"
 #include "game/framework/awaits/AwaitExtensions.h"
 #include "game/level/goal/GoalManager.h"
+#include "game/level/windows/VantorInGameScreenWindow.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -249,6 +250,14 @@ void Gameboard::SwitchBoardState(BoardState state) {
 
 void Gameboard::ActivateUsePowerUp(bool show) {
     m_usePowerUpWarning = show;
+    if (GoalManager* goals = GoalManager::Instance.Get())
+        if (VantorInGameScreenWindow* screen = goals->InGameScreen()) screen->ActivateUsePowerUp(show);
+}
+
+void Gameboard::SetAllPiecesBusy(bool busy) {
+    for (int z = 0; z < m_gridNodes.Height(); ++z)
+        for (int x = 0; x < m_gridNodes.Width(); ++x)
+            if (GridNode* node = m_gridNodes(x, z).Get()) node->SetIsBusy(busy);
 }
 
 bool Gameboard::IsMatchPossible() const {

@@ -56,6 +56,8 @@ public:
     void AddEnergy(int amount);
     bool ConsumeEnergy(int amount);
     void ReviveBoard();
+    // Sets or clears the busy flag of every cell (the energy bar's buy hint holds the board this way).
+    void SetAllPiecesBusy(bool busy);
     // Every setting but COMPLETE is ignored while the board is COMPLETE.
     void SwitchBoardState(BoardState state);
 

@@ -14,7 +14,12 @@
 #include "game/board/utils/GridUtils.h"
 #include "game/framework/awaits/AwaitExtensions.h"
 #include "game/framework/gamelevels/LevelManager.h"
+#include "game/framework/windows/WindowCreator.h"
 #include "game/level/goal/GoalManager.h"
+#include "game/level/windows/VantorInGameScreenWindow.h"
+#include "game/level/windows/VantorReviveScreenWindow.h"
+
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -230,8 +235,13 @@ void Gameboard::FeedbackCallback(GridNode& gridNode, BlastSequenceType blastSequ
 void Gameboard::CreateEnergyFx(glm::vec3 spawnPos) {
     if (m_levelData->isEnergyBarHidden) return;
     engine::Ref<Gameboard> self(this);
-    // The energy bar's target comes with the in-level screen; until it is there the gain lands unseen.
-    BoardEffects::FlyEnergy(spawnPos, std::nullopt, m_gameplaySetting->EnergyUI_ProjectileMoveTime, [self] {
+    // Without an in-level screen (the board on its own) the gain lands unseen after the flight time.
+    std::optional<glm::vec3> target;
+    if (GoalManager* goals = GoalManager::Instance.Get())
+        if (VantorInGameScreenWindow* screen = goals->InGameScreen())
+            if (engine::RectTransform* fxTarget = screen->EnergyFxTarget())
+                target = GridUtils::GetButtonCenter(fxTarget);
+    BoardEffects::FlyEnergy(spawnPos, target, m_gameplaySetting->EnergyUI_ProjectileMoveTime, [self] {
         if (!self) return;
         if (GoalManager* goals = GoalManager::Instance.Get()) goals->UpgradeEnergy(self->m_remainingEnergy, true);
     });
@@ -387,6 +397,14 @@ void Gameboard::StopHints() {
 
 void Gameboard::OpenReviveWindow() {
     engine::Log::Info("[Gameboard] Out of energy with goals left.");
+    WindowCreator* windows = WindowCreator::Instance.Get();
+    if (!windows || windows->CheckIfAlreadyExists<VantorReviveScreenWindow>()) return;
+    try {
+        windows->CreateWindow<VantorReviveScreenWindow>();
+    } catch (const std::exception& error) {
+        // The move still has to end (its event, the board's state); the broken set-up is reported.
+        engine::Log::Error(std::string("[Gameboard] The revive window could not open: ") + error.what());
+    }
 }
 
 GridNode* Gameboard::GetNode(int x, int z) const {

@@ -4,19 +4,26 @@
 // flies goal particles to the goal display.
 
 #include "game/board/leveldata/LevelDataSO.h"
-#include "game/level/goal/IGoal.h"
 #include "game/board/leveldata/TileTypeSO.h"
 #include "game/framework/events/Event.h"
 #include "game/framework/singletons/SceneSingleton.h"
+#include "game/level/goal/IGoal.h"
+#include "game/level/ui/GoalElementUI.h"
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zanto::Vantor {
 
+class VantorInGameScreenWindow;
+
 class GoalManager : public SceneSingleton<GoalManager> {
 public:
+    // Set in the scene: the in-level screen holding the goal slots and the energy bar.
+    engine::Ref<VantorInGameScreenWindow> m_vantorInGameScreenWindow;
+
     // Raised when a typed goal completes, with its tile kind.
     Event<const TileTypeRef&> OnGoalCompleteEvent;
 
@@ -34,11 +41,23 @@ public:
     // The open goals in level-row order (the total goal too, until it completes).
     const std::vector<std::unique_ptr<IGoal>>& Goals() const { return m_goalList; }
     const std::vector<TileTypeRef>& CompletedGoalTileTypes() const { return m_completedGoalTileTypes; }
+    // The slot of a typed goal, none once dropped (or for a kind without a goal).
+    GoalElementUI* GoalElementOf(const TileTypeRef& tileType) const;
+    GoalElementUI* TotalGoalElement() const { return m_totalGoalElement.Get(); }
+    VantorInGameScreenWindow* InGameScreen() const { return m_vantorInGameScreenWindow.Get(); }
 
 private:
     std::vector<std::unique_ptr<IGoal>> m_goalList;
     // The open total goal, or none; it lives in m_goalList.
     IGoal* m_totalGoal = nullptr;
+    // Merges rows of one kind and checks that every row of the level asset became a goal.
+    std::vector<TileTypeGoal> GoalRows() const;
+    void AddGoal(const TileTypeGoal& row, int slotIndex);
+    void DropGoalElement(const TileTypeRef& tileType);
+
+    std::vector<std::pair<TileTypeRef, engine::Ref<GoalElementUI>>> m_goalElements;
+    engine::Ref<GoalElementUI> m_totalGoalElement;
+    bool atleastOnceForTotalGoal = false;
     std::vector<TileTypeRef> m_completedGoalTileTypes;
     std::vector<TileTypeRef> m_specificGoalType;
     std::shared_ptr<const LevelDataSO> m_levelData;

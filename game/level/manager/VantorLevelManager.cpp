@@ -7,6 +7,11 @@
 #include "game/framework/gamelevels/LevelsSystem.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/gamestate/GameStateProvider.h"
+#include "game/framework/windows/WindowCreator.h"
+#include "game/level/windows/VantorLoseScreenWindow.h"
+#include "game/level/windows/VantorWinScreenWindow.h"
+
+#include <exception>
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -21,6 +26,19 @@ LevelsSystem* Levels() {
 
 void ChangeState(GameState state) {
     if (GameStateProvider* states = GameStateProvider::Instance.Get()) states->ChangeGameState(state);
+}
+
+// Opens the result window and grants its reward. A window that cannot open is reported, but the level's
+// end still runs to its last step.
+template <class W> void OpenResultWindow() {
+    WindowCreator* windows = WindowCreator::Instance.Get();
+    if (!windows) return;
+    try {
+        windows->CreateWindow<W>().SetUp();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("[VantorLevelManager] The result window could not open: ") +
+                           error.what());
+    }
 }
 
 } // namespace
@@ -62,6 +80,7 @@ void VantorLevelManager::LevelCompleted() {
     TimeEvent();
     if (LevelsSystem* levels = Levels()) levels->CompleteEvent();
     ChangeState(GameState::Win);
+    OpenResultWindow<VantorWinScreenWindow>();
     CoreEvents::OnLevelCompleted.Invoke();
     DebugsController::Send("Level was completed!");
 }
@@ -71,6 +90,7 @@ void VantorLevelManager::LevelFailed() {
     m_ended = true;
     if (LevelsSystem* levels = Levels()) levels->FailEvent();
     ChangeState(GameState::Lose);
+    OpenResultWindow<VantorLoseScreenWindow>();
     CoreEvents::OnLevelFail.Invoke();
     DebugsController::Send("Level failed!");
 }
