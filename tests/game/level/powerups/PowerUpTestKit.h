@@ -6,6 +6,7 @@
 #include "engine/testing/Harness.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
+#include "game/board/gameplay/Piece.h"
 #include "game/board/gameplay/TileBase.h"
 #include "game/level/goal/GoalManager.h"
 #include "game/level/goal/TotalCollectGoal.h"
@@ -57,6 +58,13 @@ protected:
         level->spawnStacks = {{0, 100}};
         m_level = level;
         return board;
+    }
+
+    // Puts `count` more tiles of `kind` on a cell (the start layout gives every cell one tile).
+    void AddTiles(Gameboard& board, Cell at, const TileTypeRef& kind, int count) {
+        GridNode& node = *board.NodeAt(at.first, at.second);
+        for (int i = 0; i < count; ++i)
+            if (Piece* piece = pool.GetPiece(kind)) piece->GetTransform().SetLocalPosition(node.AddTile(*piece));
     }
 
     int TotalCollected() const {
