@@ -42,9 +42,15 @@ void Gameboard::EnsurePatterns() {
     m_starPattern = std::make_shared<StarSelectionPattern>();
 }
 
-void Gameboard::HammerEffect(GridNode& gridNode) { HammerSequence(gridNode).Forget(); }
-void Gameboard::BombEffect(GridNode& gridNode) { BombSequence(gridNode).Forget(); }
-void Gameboard::PickerEffect(GridNode& gridNode) { PickerSequence(gridNode).Forget(); }
+void Gameboard::HammerEffect(GridNode& gridNode) {
+    HammerSequence(gridNode).Forget();
+}
+void Gameboard::BombEffect(GridNode& gridNode) {
+    BombSequence(gridNode).Forget();
+}
+void Gameboard::PickerEffect(GridNode& gridNode) {
+    PickerSequence(gridNode).Forget();
+}
 
 void Gameboard::StarEffect(GridNode& gridNode) {
     EnsurePatterns();
@@ -94,7 +100,8 @@ engine::Task<> Gameboard::SettleAfterPowerUp() {
 
 engine::Task<> Gameboard::HammerSequence(GridNode& gridNode) {
     BeginPowerUp(gridNode);
-    co_await gridNode.DestroyStack(m_gameplaySetting->destroyPieceDuration, m_gameplaySetting->destroyPieceDelay);
+    co_await gridNode.DestroyStack(m_gameplaySetting->destroyPieceDuration,
+                                   m_gameplaySetting->destroyPieceDelay);
     co_await SettleAfterPowerUp();
     OnMoveComplete();
 }
@@ -110,8 +117,8 @@ engine::Task<> Gameboard::BombSequence(GridNode& gridNode) {
         if (!cell) continue;
         if (HasBlockerOnTop(*cell)) wait = cell->GetBlockerDelay();
         cell->HighLightPieces(false, false);
-        destructions.push_back(
-            cell->DestroyStack(m_gameplaySetting->destroyPieceDuration, m_gameplaySetting->destroyPieceDelay));
+        destructions.push_back(cell->DestroyStack(m_gameplaySetting->destroyPieceDuration,
+                                                  m_gameplaySetting->destroyPieceDelay));
     }
     co_await AwaitExtensions::Seconds(wait);
     // A tall stack is still coming down tile by tile after the fixed wait; gravity must not pull the
@@ -135,8 +142,8 @@ engine::Task<> Gameboard::PatternEffect(GridNode& gridNode, BaseSelectionPattern
         if (!cell) continue;
         if (HasBlockerOnTop(*cell)) wait = cell->GetBlockerDelay();
         cell->HighLightPieces(false, false);
-        destructions.push_back(
-            cell->DestroyStack(m_gameplaySetting->destroyPieceDuration, m_gameplaySetting->destroyPieceDelay));
+        destructions.push_back(cell->DestroyStack(m_gameplaySetting->destroyPieceDuration,
+                                                  m_gameplaySetting->destroyPieceDelay));
         co_await AwaitExtensions::Seconds(cascadeDelay);
     }
     co_await AwaitExtensions::Seconds(wait);
@@ -170,7 +177,8 @@ void Gameboard::OnMoveComplete() {
     onMoveCompleteEvent.Invoke();
     SwitchBoardState(BoardState::IDLE);
     CheckLevelWinCondition();
-    if (m_boardState != BoardState::COMPLETE) ActivateUsePowerUp(!m_rigSystem->IsAnyMatchPossible(m_gridNodes));
+    if (m_boardState != BoardState::COMPLETE)
+        ActivateUsePowerUp(!m_rigSystem->IsAnyMatchPossible(m_gridNodes));
 }
 
 bool Gameboard::CanAimPowerUp(HelperType helperType, const GridNode& gridNode) const {
@@ -182,19 +190,26 @@ NodeList Gameboard::PowerUpCells(HelperType helperType, GridNode& gridNode) {
     EnsurePatterns();
     const glm::ivec2 size{Width(), Height()};
     switch (helperType) {
-    case HelperType::BOMB: return m_getNeighbourPieces->FindAllNeighbors(gridNode, true);
-    case HelperType::PICKER: return GetAllGridNodeOfSimilarTypeInBoard(gridNode, true);
-    case HelperType::STAR: return m_starPattern->GetAllNodes(gridNode, m_gridNodes, size);
-    case HelperType::LINE: return m_verticalPattern->GetAllNodes(gridNode, m_gridNodes, size);
-    case HelperType::HORIZONTAL: return m_horizontalPattern->GetAllNodes(gridNode, m_gridNodes, size);
-    case HelperType::CROSS: return m_crossPattern->GetAllNodes(gridNode, m_gridNodes, size);
+    case HelperType::BOMB:
+        return m_getNeighbourPieces->FindAllNeighbors(gridNode, true);
+    case HelperType::PICKER:
+        return GetAllGridNodeOfSimilarTypeInBoard(gridNode, true);
+    case HelperType::STAR:
+        return m_starPattern->GetAllNodes(gridNode, m_gridNodes, size);
+    case HelperType::LINE:
+        return m_verticalPattern->GetAllNodes(gridNode, m_gridNodes, size);
+    case HelperType::HORIZONTAL:
+        return m_horizontalPattern->GetAllNodes(gridNode, m_gridNodes, size);
+    case HelperType::CROSS:
+        return m_crossPattern->GetAllNodes(gridNode, m_gridNodes, size);
     case HelperType::DIAGONAL_LEFT:
     case HelperType::DIAGONAL_RIGHT:
         m_diagonalPattern->isLeft = helperType == HelperType::DIAGONAL_LEFT;
         return m_diagonalPattern->GetAllNodes(gridNode, m_gridNodes, size);
     case HelperType::HAMMER:
     case HelperType::SUPERBOMB:
-    case HelperType::NONE: break;
+    case HelperType::NONE:
+        break;
     }
     return {};
 }
@@ -211,7 +226,8 @@ GridNode* Gameboard::OnboardingSelectPiece(glm::ivec2 coordinate) {
         return nullptr;
     for (int x = 0; x < m_gridNodes.Width(); ++x)
         for (int z = 0; z < m_gridNodes.Height(); ++z)
-            if (GridNode* node = m_gridNodes(x, z).Get()) node->SetIsBusy(x != coordinate.x || z != coordinate.y);
+            if (GridNode* node = m_gridNodes(x, z).Get())
+                node->SetIsBusy(x != coordinate.x || z != coordinate.y);
     return NodeAt(coordinate.x, coordinate.y);
 }
 

@@ -64,9 +64,12 @@ HelperInfo ReadHelperInfo(const engine::AssetReader& reader) {
     info.powerupModel = reader.String("powerupModel", "");
     // A negative price would pay the player; negative delays would end the preview before it starts.
     const std::pair<const char*, float> nonNegative[] = {
-        {"unlockLevel", static_cast<float>(info.unlockLevel)}, {"purhaseCost", static_cast<float>(info.purhaseCost)},
-        {"jumpDuration", info.jumpDuration}, {"jumpDelay", info.jumpDelay},
-        {"actionAnimDelay", info.actionAnimDelay}, {"destroyDelay", info.destroyDelay}};
+        {"unlockLevel", static_cast<float>(info.unlockLevel)},
+        {"purhaseCost", static_cast<float>(info.purhaseCost)},
+        {"jumpDuration", info.jumpDuration},
+        {"jumpDelay", info.jumpDelay},
+        {"actionAnimDelay", info.actionAnimDelay},
+        {"destroyDelay", info.destroyDelay}};
     for (const auto& [field, value] : nonNegative)
         if (value < 0.0f) reader.Fail(field, "must not be negative");
     if (!info.powerupModel.empty() && !engine::Templates::Exists(info.powerupModel))

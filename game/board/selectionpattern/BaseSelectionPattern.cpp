@@ -9,7 +9,8 @@ bool BaseSelectionPattern::IsCoordinateInRange(int x, int z, glm::ivec2 gridSize
     return GridUtils::IsCoordinateInRange(x, z, gridSize);
 }
 
-GridNode* BaseSelectionPattern::Targetable(int x, int z, const GridNodeArray& gridNodes, glm::ivec2 gridSize) {
+GridNode* BaseSelectionPattern::Targetable(int x, int z, const GridNodeArray& gridNodes,
+                                           glm::ivec2 gridSize) {
     if (!GridUtils::IsCoordinateInRange(x, z, gridSize) || !gridNodes.InBounds(x, z)) return nullptr;
     GridNode* node = gridNodes(x, z).Get();
     if (!node) return nullptr;

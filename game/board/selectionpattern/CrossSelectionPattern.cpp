@@ -4,7 +4,9 @@
 
 namespace Zanto::Vantor {
 namespace {
-glm::ivec2 Cell(const GridNode& node) { return {node.GridCoordinates().x, node.GridCoordinates().z}; }
+glm::ivec2 Cell(const GridNode& node) {
+    return {node.GridCoordinates().x, node.GridCoordinates().z};
+}
 } // namespace
 
 BaseSelectionPattern::NodeList CrossSelectionPattern::GetAllNodes(const GridNode& gridNode,

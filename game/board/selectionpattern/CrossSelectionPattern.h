@@ -10,12 +10,15 @@ class CrossSelectionPattern : public BaseSelectionPattern {
 public:
     int changeThreshHold = 2;
 
-    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) override;
+    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                         glm::ivec2 gridSize) override;
     std::vector<NodeList> GetAlternateNodes(const GridNode&, const GridNodeArray&, glm::ivec2) override {
         return {};
     }
-    NodeList LeftDiagonal(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) const;
-    NodeList RightDiagonal(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) const;
+    NodeList LeftDiagonal(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                          glm::ivec2 gridSize) const;
+    NodeList RightDiagonal(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                           glm::ivec2 gridSize) const;
 };
 
 } // namespace Zanto::Vantor

@@ -15,7 +15,8 @@ public:
     NodeList selectedNodes;
     bool isLeft = true;
 
-    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) override;
+    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                         glm::ivec2 gridSize) override;
     std::vector<NodeList> GetAlternateNodes(const GridNode&, const GridNodeArray&, glm::ivec2) override {
         return {};
     }

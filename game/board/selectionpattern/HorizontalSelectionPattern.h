@@ -10,7 +10,8 @@ public:
     // The last result; the next call replaces it.
     NodeList selectedNodes;
 
-    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) override;
+    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                         glm::ivec2 gridSize) override;
     // For each distance from the aimed cell, the cells at that distance on either side.
     std::vector<NodeList> GetAlternateNodes(const GridNode& gridNode, const GridNodeArray& gridNodes,
                                             glm::ivec2 gridSize) override;

@@ -8,7 +8,8 @@ namespace Zanto::Vantor {
 
 class StarSelectionPattern : public BaseSelectionPattern {
 public:
-    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) override;
+    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                         glm::ivec2 gridSize) override;
     std::vector<NodeList> GetAlternateNodes(const GridNode&, const GridNodeArray&, glm::ivec2) override {
         return {};
     }

@@ -12,7 +12,8 @@ public:
     // Row step of the neighbour column.
     int zChange = 2;
 
-    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes, glm::ivec2 gridSize) override;
+    NodeList GetAllNodes(const GridNode& gridNode, const GridNodeArray& gridNodes,
+                         glm::ivec2 gridSize) override;
     std::vector<NodeList> GetAlternateNodes(const GridNode&, const GridNodeArray&, glm::ivec2) override {
         return {};
     }

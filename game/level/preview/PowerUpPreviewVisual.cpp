@@ -73,7 +73,8 @@ engine::Task<> PowerUpPreviewVisual::DeActivatePowerUpPreview(HelperType helperT
     co_await AwaitExtensions::Seconds(m_activeInfo.destroyDelay);
     // Another preview shown meanwhile is not ours to hide.
     if (shown != m_showCount) co_return;
-    if (helperType != HelperType::NONE && !m_isPlayingAnimation && mine) mine->GetGameObject().SetActive(false);
+    if (helperType != HelperType::NONE && !m_isPlayingAnimation && mine)
+        mine->GetGameObject().SetActive(false);
     m_activePoweUpObject = nullptr;
     m_isActive = false;
     m_hidePending = false;

@@ -36,8 +36,10 @@ void CardManagerTap::Initialize() {
     maxActiveCardAllowed = std::min(allowed, static_cast<int>(helperButtons.size()));
 
     std::vector<std::pair<float, engine::Ref<HelperButton>>> keyed;
-    for (const auto& button : helperButtons) keyed.emplace_back(engine::Random::Value(), button);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& button : helperButtons)
+        keyed.emplace_back(engine::Random::Value(), button);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     for (const auto& button : helperButtons) {
         if (!button) continue;
@@ -110,7 +112,8 @@ void CardManagerTap::AppearNewCard(HelperButton& button) {
 
 void CardManagerTap::RaiseRelease() {
     OnCardReleaseEvent.Invoke();
-    if (GameServiceManager* root = GameServiceManager::Instance.Get()) root->onPowerUpCostHighlightOff.Invoke();
+    if (GameServiceManager* root = GameServiceManager::Instance.Get())
+        root->onPowerUpCostHighlightOff.Invoke();
 }
 
 void CardManagerTap::OnCardSelect(HelperButton* button) {
@@ -146,7 +149,9 @@ void CardManagerTap::OnCancleListner() {
     OnCardDeSelect();
 }
 
-void CardManagerTap::OnConsumedListner() { ConsumeSequence().Forget(); }
+void CardManagerTap::OnConsumedListner() {
+    ConsumeSequence().Forget();
+}
 
 engine::Task<> CardManagerTap::ConsumeSequence() {
     RaiseRelease();

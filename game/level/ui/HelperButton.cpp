@@ -1,10 +1,10 @@
 #include "game/level/ui/HelperButton.h"
 
 #include "engine/log/Log.h"
-#include "game/framework/debug/DebugsController.h"
 #include "game/board/gameplay/Gameboard.h"
-#include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/awaits/AwaitExtensions.h"
+#include "game/framework/debug/DebugsController.h"
+#include "game/framework/gamemode/GameModeProvider.h"
 #include "game/level/manager/GameServiceManager.h"
 #include "game/level/sound/SoundManager.h"
 
@@ -38,18 +38,37 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 std::string HelperButton::AnalyticsId(HelperType helperType, int shownLevel) {
     const char* name = nullptr;
     switch (helperType) {
-    case HelperType::BOMB: name = "Bomb"; break;
-    case HelperType::PICKER: name = "ColorPicker"; break;
-    case HelperType::STAR: name = "Star"; break;
-    case HelperType::LINE: name = "Line"; break;
-    case HelperType::HAMMER: name = "Hammer"; break;
-    case HelperType::HORIZONTAL: name = "Horizontal"; break;
-    case HelperType::DIAGONAL_LEFT: name = "DiagonalLeft"; break;
-    case HelperType::DIAGONAL_RIGHT: name = "DiagonalRight"; break;
+    case HelperType::BOMB:
+        name = "Bomb";
+        break;
+    case HelperType::PICKER:
+        name = "ColorPicker";
+        break;
+    case HelperType::STAR:
+        name = "Star";
+        break;
+    case HelperType::LINE:
+        name = "Line";
+        break;
+    case HelperType::HAMMER:
+        name = "Hammer";
+        break;
+    case HelperType::HORIZONTAL:
+        name = "Horizontal";
+        break;
+    case HelperType::DIAGONAL_LEFT:
+        name = "DiagonalLeft";
+        break;
+    case HelperType::DIAGONAL_RIGHT:
+        name = "DiagonalRight";
+        break;
     // The cross has no id of its own and reports as the super bomb.
     case HelperType::SUPERBOMB:
-    case HelperType::CROSS: name = "SuperBomb"; break;
-    case HelperType::NONE: return {};
+    case HelperType::CROSS:
+        name = "SuperBomb";
+        break;
+    case HelperType::NONE:
+        return {};
     }
     return fmt::format("{0}:Level_{1}", name, shownLevel);
 }
@@ -71,12 +90,14 @@ void HelperButton::Initialize() {
     CheckButtonStatus();
     const Gameboard* board = Gameboard::Instance.Get();
     if (board && board->LevelData() && board->LevelData()->isEnergyInfinite)
-        for (const auto& tag : priceTags) Show(tag, false);
+        for (const auto& tag : priceTags)
+            Show(tag, false);
 }
 
 void HelperButton::OnDestroy() {
     if (m_energyListener < 0) return;
-    if (Gameboard* board = Gameboard::Instance.Get()) board->OnEnergyChangedEvent.Unsubscribe(m_energyListener);
+    if (Gameboard* board = Gameboard::Instance.Get())
+        board->OnEnergyChangedEvent.Unsubscribe(m_energyListener);
     m_energyListener = -1;
 }
 
@@ -95,7 +116,9 @@ void HelperButton::CheckButtonStatus() {
     Show(lockHolder, false);
 }
 
-bool HelperButton::CanBeSelected() const { return !m_isLocked && Energy() >= cost + 1; }
+bool HelperButton::CanBeSelected() const {
+    return !m_isLocked && Energy() >= cost + 1;
+}
 
 void HelperButton::HelperButtonListner() {
     GameServiceManager* root = GameServiceManager::Instance.Get();

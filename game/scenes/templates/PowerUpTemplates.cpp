@@ -1,7 +1,7 @@
 // The power-up bar ("PowerUpBar": nine buttons, one per kind the root can arm, for the in-level screen's
-// "PowerUpBarHolder") and the power-up preview models the tuning asset names in its power-up table (PowerUpPreview + kind): small
-// procedural figures that jump from the selected button onto the target. Each carries a
-// PowerUpPreviewObject; none has an animator, so the "Action" trigger is simply not played.
+// "PowerUpBarHolder") and the power-up preview models the tuning asset names in its power-up table
+// (PowerUpPreview + kind): small procedural figures that jump from the selected button onto the target. Each
+// carries a PowerUpPreviewObject; none has an animator, so the "Action" trigger is simply not played.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -36,7 +36,9 @@ void AddPart(GameObject& root, const char* name, std::shared_ptr<const Mesh> mes
     renderer.SetSharedMaterial(engine::Material::Create(name, colour));
 }
 
-void Preview(GameObject& root) { root.AddComponent<PowerUpPreviewObject>(); }
+void Preview(GameObject& root) {
+    root.AddComponent<PowerUpPreviewObject>();
+}
 
 // A bar of the line power-ups, turned to the direction it clears.
 void Bar(GameObject& root, Color colour, float yawDegrees) {
@@ -50,7 +52,8 @@ void Bar(GameObject& root, Color colour, float yawDegrees) {
 const engine::TemplateRegistration kBomb("PowerUpPreviewBomb", [](GameObject& root) {
     Preview(root);
     AddPart(root, "Bomb", Mesh::Sphere(0.3f), Color::FromBytes(52, 52, 64));
-    AddPart(root, "Fuse", Mesh::Box({0.06f, 0.2f, 0.06f}), Color::FromBytes(240, 180, 60), {0.0f, 0.35f, 0.0f});
+    AddPart(root, "Fuse", Mesh::Box({0.06f, 0.2f, 0.06f}), Color::FromBytes(240, 180, 60),
+            {0.0f, 0.35f, 0.0f});
 });
 
 const engine::TemplateRegistration kPicker("PowerUpPreviewPicker", [](GameObject& root) {
@@ -92,10 +95,10 @@ const engine::TemplateRegistration kCross("PowerUpPreviewCross", [](GameObject& 
 
 const engine::TemplateRegistration kHammer("PowerUpPreviewHammer", [](GameObject& root) {
     Preview(root);
-    AddPart(root, "Head", Mesh::Box({0.5f, 0.24f, 0.24f}), Color::FromBytes(150, 150, 160), {0.0f, 0.3f, 0.0f});
+    AddPart(root, "Head", Mesh::Box({0.5f, 0.24f, 0.24f}), Color::FromBytes(150, 150, 160),
+            {0.0f, 0.3f, 0.0f});
     AddPart(root, "Handle", Mesh::Box({0.08f, 0.5f, 0.08f}), Color::FromBytes(150, 100, 60));
 });
-
 
 // ---- The bar
 
@@ -173,13 +176,17 @@ const engine::TemplateRegistration kPowerUpBar("PowerUpBar", [](GameObject& root
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& bar = root.AddComponent<CardManagerTap>();
     bar.canvasGroup = root.AddComponent<engine::CanvasGroup>();
-    const std::pair<HelperType, const char*> kinds[] = {
-        {HelperType::HAMMER, "Hammer"},         {HelperType::BOMB, "Bomb"},
-        {HelperType::LINE, "Line"},             {HelperType::HORIZONTAL, "Row"},
-        {HelperType::DIAGONAL_LEFT, "Diag L"},  {HelperType::DIAGONAL_RIGHT, "Diag R"},
-        {HelperType::STAR, "Star"},             {HelperType::PICKER, "Picker"},
-        {HelperType::CROSS, "Cross"}};
-    for (const auto& [kind, title] : kinds) bar.helperButtons.emplace_back(&AddHelperButton(root, kind, title));
+    const std::pair<HelperType, const char*> kinds[] = {{HelperType::HAMMER, "Hammer"},
+                                                        {HelperType::BOMB, "Bomb"},
+                                                        {HelperType::LINE, "Line"},
+                                                        {HelperType::HORIZONTAL, "Row"},
+                                                        {HelperType::DIAGONAL_LEFT, "Diag L"},
+                                                        {HelperType::DIAGONAL_RIGHT, "Diag R"},
+                                                        {HelperType::STAR, "Star"},
+                                                        {HelperType::PICKER, "Picker"},
+                                                        {HelperType::CROSS, "Cross"}};
+    for (const auto& [kind, title] : kinds)
+        bar.helperButtons.emplace_back(&AddHelperButton(root, kind, title));
 });
 
 } // namespace

@@ -33,17 +33,34 @@ int ShownLevel() {
 std::string CardAnalyticsId(HelperType kind, int shownLevel) {
     const char* name = nullptr;
     switch (kind) {
-    case HelperType::BOMB: name = "Bomb"; break;
-    case HelperType::PICKER: name = "ColorPicker"; break;
-    case HelperType::STAR: name = "Star"; break;
-    case HelperType::LINE: name = "Line"; break;
-    case HelperType::HAMMER: name = "Hammer"; break;
-    case HelperType::HORIZONTAL: name = "Horizontal"; break;
-    case HelperType::DIAGONAL_LEFT: name = "Diagonal"; break;
-    case HelperType::SUPERBOMB: name = "SuperBomb"; break;
+    case HelperType::BOMB:
+        name = "Bomb";
+        break;
+    case HelperType::PICKER:
+        name = "ColorPicker";
+        break;
+    case HelperType::STAR:
+        name = "Star";
+        break;
+    case HelperType::LINE:
+        name = "Line";
+        break;
+    case HelperType::HAMMER:
+        name = "Hammer";
+        break;
+    case HelperType::HORIZONTAL:
+        name = "Horizontal";
+        break;
+    case HelperType::DIAGONAL_LEFT:
+        name = "Diagonal";
+        break;
+    case HelperType::SUPERBOMB:
+        name = "SuperBomb";
+        break;
     case HelperType::DIAGONAL_RIGHT:
     case HelperType::CROSS:
-    case HelperType::NONE: return {};
+    case HelperType::NONE:
+        return {};
     }
     return fmt::format("{0}:Level_{1}", name, shownLevel);
 }
@@ -79,8 +96,10 @@ void CardManager::Initialize() {
     const int allowed = root && root->gameplaySetting ? root->gameplaySetting->maxCardActiveAllowed : 4;
     maxActiveCardAllowed = std::min(allowed, static_cast<int>(cards.size()));
     std::vector<std::pair<float, engine::Ref<CardUI>>> keyed;
-    for (const auto& card : cards) keyed.emplace_back(engine::Random::Value(), card);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& card : cards)
+        keyed.emplace_back(engine::Random::Value(), card);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < cards.size(); ++i) {
         CardUI* card = cards[i].Get();
         if (!card) continue;
@@ -107,7 +126,9 @@ void CardManager::OnDestroy() {
     if (Gameboard* board = Gameboard::Instance.Get()) board->onMoveCompleteEvent.Unsubscribe(m_moveListener);
 }
 
-bool CardManager::Ignored(int cardIndex) const { return cardIndex < 0 || !Card(cardIndex) || IsBusy(); }
+bool CardManager::Ignored(int cardIndex) const {
+    return cardIndex < 0 || !Card(cardIndex) || IsBusy();
+}
 
 CardUI* CardManager::Card(int cardIndex) const {
     if (cardIndex < 0 || cardIndex >= static_cast<int>(cards.size())) return nullptr;
@@ -200,7 +221,8 @@ void CardManager::CardReleased(int cardIndex) {
     SetSelected(nullptr, card.GetHelperType());
     if (!node) {
         if (auto* rect = card.GetGameObject().GetComponent<engine::RectTransform>())
-            engine::Tween::AnchoredPosition(*rect, m_cardOriginalPos, 0.2f).SetEase(engine::Ease::QuadraticOut);
+            engine::Tween::AnchoredPosition(*rect, m_cardOriginalPos, 0.2f)
+                .SetEase(engine::Ease::QuadraticOut);
         engine::Log::Info("No Selected Node");
         card.ChangeActiveState(true);
         return;
@@ -223,7 +245,9 @@ void CardManager::CardReleased(int cardIndex) {
     root->HelperActionTrigger(*node);
 }
 
-void CardManager::OnMoveCompleteListner() { MoveCompleteSequence().Forget(); }
+void CardManager::OnMoveCompleteListner() {
+    MoveCompleteSequence().Forget();
+}
 
 engine::Task<> CardManager::MoveCompleteSequence() {
     if (m_lastSelectedCardIndex >= 0) {

@@ -33,7 +33,8 @@ void CardUI::Initialize(int cardIndex) {
     m_cost = info ? info->purhaseCost : 0;
     m_unlockLevel = info ? info->unlockLevel : 0;
     if (root && info && !info->powerupModel.empty()) {
-        if (engine::GameObject* model = engine::Instantiate(info->powerupModel, root->PowerupPreviewHolder())) {
+        if (engine::GameObject* model =
+                engine::Instantiate(info->powerupModel, root->PowerupPreviewHolder())) {
             model->SetActive(false);
             // Half a unit back, so the model sits behind the finger rather than under it.
             engine::Transform& t = model->GetTransform();
@@ -51,7 +52,8 @@ void CardUI::Initialize(int cardIndex) {
 
 void CardUI::OnDestroy() {
     if (m_energyListener < 0) return;
-    if (Gameboard* board = Gameboard::Instance.Get()) board->OnEnergyChangedEvent.Unsubscribe(m_energyListener);
+    if (Gameboard* board = Gameboard::Instance.Get())
+        board->OnEnergyChangedEvent.Unsubscribe(m_energyListener);
     m_energyListener = -1;
 }
 

@@ -29,9 +29,9 @@ HelperInfo Row(HelperType kind, int cost, int unlock = 0) {
 class PowerUpBar : public testkit::PowerUpBoard {
 protected:
     void SetUp() override {
-        for (HelperType kind : {HelperType::HAMMER, HelperType::BOMB, HelperType::LINE, HelperType::HORIZONTAL,
-                                HelperType::DIAGONAL_LEFT, HelperType::DIAGONAL_RIGHT, HelperType::STAR,
-                                HelperType::PICKER, HelperType::CROSS})
+        for (HelperType kind : {HelperType::HAMMER, HelperType::BOMB, HelperType::LINE,
+                                HelperType::HORIZONTAL, HelperType::DIAGONAL_LEFT, HelperType::DIAGONAL_RIGHT,
+                                HelperType::STAR, HelperType::PICKER, HelperType::CROSS})
             settings->powerUps.push_back(Row(kind, 2));
         auto& providerObject = engine::GameObject::Create("Provider");
         provider = &providerObject.AddComponent<GameModes::GameModeProvider>();
@@ -154,7 +154,8 @@ TEST_F(PowerUpBar, AReleaseOffTheBoardCancelsOnceAndKeepsTheEnergy) {
     EXPECT_EQ(bar->lastSelectedCard, nullptr);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(highlightOffs, 1);
-    for (const auto& shown : bar->ActiveCards()) EXPECT_TRUE(shown->activeHolder->ActiveSelf());
+    for (const auto& shown : bar->ActiveCards())
+        EXPECT_TRUE(shown->activeHolder->ActiveSelf());
     root->CancelHelperEffect();
     EXPECT_EQ(cancels, 1);
 }
@@ -177,7 +178,8 @@ TEST_F(PowerUpBar, ARefusedPaymentAppliesNothingAndEndsAsACancel) {
 TEST_F(PowerUpBar, TapsOnLockedOrUnaffordableButtonsDoNothing) {
     settings->powerUps[0].unlockLevel = 7; // the hammer
     Level(2, true);
-    for (const auto& b : bar->helperButtons) b->HelperButtonListner();
+    for (const auto& b : bar->helperButtons)
+        b->HelperButtonListner();
     EXPECT_FALSE(root->IsPowerUpArmed());
     EXPECT_TRUE(taps.empty());
 }
@@ -200,7 +202,8 @@ TEST_F(PowerUpBar, LooksFollowEnergyUnlockLevelAndInfiniteEnergy) {
     provider->CurrentLevelsSystem->SetShownLevelIndex(7);
     hammer.Initialize();
     EXPECT_FALSE(hammer.lockHolder->ActiveSelf());
-    for (const auto& tag : hammer.priceTags) EXPECT_TRUE(tag->ActiveSelf());
+    for (const auto& tag : hammer.priceTags)
+        EXPECT_TRUE(tag->ActiveSelf());
 }
 
 TEST_F(PowerUpBar, InfiniteEnergyHidesThePriceBadgesAndKeepsTheEnergy) {
@@ -208,21 +211,27 @@ TEST_F(PowerUpBar, InfiniteEnergyHidesThePriceBadgesAndKeepsTheEnergy) {
     m_level->isEnergyInfinite = true;
     HelperButton& bomb = *Find(HelperType::BOMB);
     bomb.Initialize();
-    for (const auto& tag : bomb.priceTags) EXPECT_FALSE(tag->ActiveSelf());
+    for (const auto& tag : bomb.priceTags)
+        EXPECT_FALSE(tag->ActiveSelf());
     bomb.HelperButtonListner();
     Release(*board->NodeAt(2, 2));
     EXPECT_EQ(board->EnergyAvailable(), 4);
 }
 
 TEST(PowerUpIds, EachKindReportsItsOwnIdAndTheCrossReportsAsTheSuperBomb) {
-    const std::pair<HelperType, const char*> cases[] = {
-        {HelperType::BOMB, "Bomb:Level_5"},           {HelperType::PICKER, "ColorPicker:Level_5"},
-        {HelperType::STAR, "Star:Level_5"},           {HelperType::LINE, "Line:Level_5"},
-        {HelperType::HAMMER, "Hammer:Level_5"},       {HelperType::HORIZONTAL, "Horizontal:Level_5"},
-        {HelperType::DIAGONAL_LEFT, "DiagonalLeft:Level_5"}, {HelperType::DIAGONAL_RIGHT, "DiagonalRight:Level_5"},
-        {HelperType::SUPERBOMB, "SuperBomb:Level_5"}, {HelperType::CROSS, "SuperBomb:Level_5"},
-        {HelperType::NONE, ""}};
-    for (const auto& [kind, id] : cases) EXPECT_EQ(HelperButton::AnalyticsId(kind, 5), id);
+    const std::pair<HelperType, const char*> cases[] = {{HelperType::BOMB, "Bomb:Level_5"},
+                                                        {HelperType::PICKER, "ColorPicker:Level_5"},
+                                                        {HelperType::STAR, "Star:Level_5"},
+                                                        {HelperType::LINE, "Line:Level_5"},
+                                                        {HelperType::HAMMER, "Hammer:Level_5"},
+                                                        {HelperType::HORIZONTAL, "Horizontal:Level_5"},
+                                                        {HelperType::DIAGONAL_LEFT, "DiagonalLeft:Level_5"},
+                                                        {HelperType::DIAGONAL_RIGHT, "DiagonalRight:Level_5"},
+                                                        {HelperType::SUPERBOMB, "SuperBomb:Level_5"},
+                                                        {HelperType::CROSS, "SuperBomb:Level_5"},
+                                                        {HelperType::NONE, ""}};
+    for (const auto& [kind, id] : cases)
+        EXPECT_EQ(HelperButton::AnalyticsId(kind, 5), id);
 }
 
 } // namespace

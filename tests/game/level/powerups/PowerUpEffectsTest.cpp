@@ -13,10 +13,13 @@ protected:
     // Rows 0 to 2 filled, the rest empty: nothing falls after the effect, so what it took is all that goes.
     std::map<Cell, Stack> LowRows(std::map<Cell, Stack> overrides = {}) {
         for (int z = 3; z < kHeight; ++z)
-            for (int x = 0; x < kWidth; ++x) overrides.try_emplace({x, z}, Stack{});
+            for (int x = 0; x < kWidth; ++x)
+                overrides.try_emplace({x, z}, Stack{});
         return overrides;
     }
-    void Finish() { EXPECT_TRUE(h.StepUntil([&] { return moveCompletes > 0; }, 20.0)); }
+    void Finish() {
+        EXPECT_TRUE(h.StepUntil([&] { return moveCompletes > 0; }, 20.0));
+    }
 };
 
 TEST_F(PowerUpEffects, HorizontalOnARockHitsItOnceAndDestroysTheRestOfTheRow) {
@@ -31,7 +34,8 @@ TEST_F(PowerUpEffects, HorizontalOnARockHitsItOnceAndDestroysTheRestOfTheRow) {
 
     EXPECT_EQ(rock->currentHealth, 1);
     EXPECT_EQ(board.NodeAt(2, 2)->NodeState(), NodeState::BLOCKED);
-    for (int x : {0, 1, 3, 4}) EXPECT_EQ(board.NodeAt(x, 2)->NodeState(), NodeState::EMPTY) << x;
+    for (int x : {0, 1, 3, 4})
+        EXPECT_EQ(board.NodeAt(x, 2)->NodeState(), NodeState::EMPTY) << x;
     EXPECT_EQ(TotalCollected(), 4);
     EXPECT_EQ(moveCompletes, 1);
     EXPECT_EQ(board.State(), State::IDLE);
@@ -40,16 +44,20 @@ TEST_F(PowerUpEffects, HorizontalOnARockHitsItOnceAndDestroysTheRestOfTheRow) {
 TEST_F(PowerUpEffects, BombTakesEveryRingTileOnceAndGravityWaitsForTheLastOne) {
     const std::vector<Cell> ring{{1, 2}, {1, 3}, {2, 3}, {3, 2}, {2, 1}, {1, 1}};
     std::map<Cell, Stack> layout;
-    for (const Cell& c : ring) layout[c] = {k.red};
+    for (const Cell& c : ring)
+        layout[c] = {k.red};
     Gameboard& board = Build(layout);
-    for (const Cell& c : ring) AddTiles(board, c, k.red, 3);
+    for (const Cell& c : ring)
+        AddTiles(board, c, k.red, 3);
 
     board.BombEffect(*board.NodeAt(2, 2));
     h.StepSeconds(0.39, 0.01);
-    for (const Cell& c : ring) EXPECT_NE(board.NodeAt(c.first, c.second)->NodeState(), NodeState::EMPTY);
+    for (const Cell& c : ring)
+        EXPECT_NE(board.NodeAt(c.first, c.second)->NodeState(), NodeState::EMPTY);
     h.StepSeconds(0.02, 0.01);
     for (const Cell& c : ring)
-        EXPECT_EQ(board.NodeAt(c.first, c.second)->NodeState(), NodeState::EMPTY) << c.first << "," << c.second;
+        EXPECT_EQ(board.NodeAt(c.first, c.second)->NodeState(), NodeState::EMPTY)
+            << c.first << "," << c.second;
     // The stacks above stay put until every destruction has ended.
     h.StepSeconds(0.17, 0.01);
     EXPECT_EQ(board.NodeAt(2, 3)->NodeState(), NodeState::EMPTY);
@@ -61,10 +69,8 @@ TEST_F(PowerUpEffects, BombTakesEveryRingTileOnceAndGravityWaitsForTheLastOne) {
 }
 
 TEST_F(PowerUpEffects, PickerPullsRunsInScanOrderBusyCellsIncludedAndBlastsAsANormalBlast) {
-    Gameboard& board = Build(LowRows({{{2, 2}, {k.red}},
-                                      {{0, 0}, {k.green}},
-                                      {{4, 1}, {k.red}},
-                                      {{1, 1}, {k.red}}}));
+    Gameboard& board =
+        Build(LowRows({{{2, 2}, {k.red}}, {{0, 0}, {k.green}}, {{4, 1}, {k.red}}, {{1, 1}, {k.red}}}));
     AddTiles(board, {0, 0}, k.red, 1);
     AddTiles(board, {4, 1}, k.red, 1);
     board.NodeAt(4, 1)->SetIsBusy(true);
@@ -87,7 +93,8 @@ TEST_F(PowerUpEffects, PickerPullsRunsInScanOrderBusyCellsIncludedAndBlastsAsANo
         return "?";
     };
     std::vector<std::string> order;
-    for (const auto& t : board.NodeAt(2, 2)->Tiles()) order.push_back(name(t));
+    for (const auto& t : board.NodeAt(2, 2)->Tiles())
+        order.push_back(name(t));
     // Cells in scan order (column by column, bottom up); a run pours top tile first, as in a merge.
     EXPECT_EQ(order, (std::vector<std::string>{"own", "(0,0)", "(1,1)", "(4,1) top", "(4,1) lower"}));
     Finish();
@@ -120,11 +127,13 @@ TEST_F(PowerUpEffects, OnboardingFreesOneCellAndLeavesTheBoardAloneOffIt) {
     Gameboard& board = Build();
     EXPECT_EQ(board.OnboardingSelectPiece({2, 3}), board.NodeAt(2, 3));
     for (int z = 0; z < kHeight; ++z)
-        for (int x = 0; x < kWidth; ++x) EXPECT_EQ(board.NodeAt(x, z)->IsBusy(), x != 2 || z != 3);
+        for (int x = 0; x < kWidth; ++x)
+            EXPECT_EQ(board.NodeAt(x, z)->IsBusy(), x != 2 || z != 3);
     board.SetAllPiecesBusy(false);
     EXPECT_EQ(board.OnboardingSelectPiece({7, 1}), nullptr);
     for (int z = 0; z < kHeight; ++z)
-        for (int x = 0; x < kWidth; ++x) EXPECT_FALSE(board.NodeAt(x, z)->IsBusy());
+        for (int x = 0; x < kWidth; ++x)
+            EXPECT_FALSE(board.NodeAt(x, z)->IsBusy());
 }
 
 } // namespace

@@ -20,7 +20,8 @@ fs::path RootWithPowerUps(const fs::path& folder, const nlohmann::json& powerUps
     fs::remove_all(folder);
     fs::create_directories(folder / "Board");
     for (const auto& entry : fs::directory_iterator(kAssets))
-        if (entry.path().filename() != "Board") fs::create_directory_symlink(fs::absolute(entry.path()), folder / entry.path().filename());
+        if (entry.path().filename() != "Board")
+            fs::create_directory_symlink(fs::absolute(entry.path()), folder / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(kAssets / "Board"))
         if (entry.path().filename() != "GameplaySetting.json") {
             const fs::path target = folder / "Board" / entry.path().filename();
@@ -43,9 +44,9 @@ TEST(PowerUpSettings, TheShippedTableHasOneAffordableRowPerArmableKind) {
     engine::Assets::SetRoot({});
     EXPECT_EQ(settings->maxCardActiveAllowed, 4);
     int unlockedAtFive = 0;
-    for (HelperType kind : {HelperType::BOMB, HelperType::PICKER, HelperType::STAR, HelperType::LINE,
-                            HelperType::HAMMER, HelperType::HORIZONTAL, HelperType::DIAGONAL_LEFT,
-                            HelperType::DIAGONAL_RIGHT, HelperType::CROSS}) {
+    for (HelperType kind :
+         {HelperType::BOMB, HelperType::PICKER, HelperType::STAR, HelperType::LINE, HelperType::HAMMER,
+          HelperType::HORIZONTAL, HelperType::DIAGONAL_LEFT, HelperType::DIAGONAL_RIGHT, HelperType::CROSS}) {
         const HelperInfo* info = settings->GetPowerUpInfo(kind);
         ASSERT_NE(info, nullptr) << static_cast<int>(kind);
         EXPECT_GE(info->purhaseCost, 1);

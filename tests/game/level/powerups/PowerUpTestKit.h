@@ -64,18 +64,21 @@ protected:
     void AddTiles(Gameboard& board, Cell at, const TileTypeRef& kind, int count) {
         GridNode& node = *board.NodeAt(at.first, at.second);
         for (int i = 0; i < count; ++i)
-            if (Piece* piece = pool.GetPiece(kind)) piece->GetTransform().SetLocalPosition(node.AddTile(*piece));
+            if (Piece* piece = pool.GetPiece(kind))
+                piece->GetTransform().SetLocalPosition(node.AddTile(*piece));
     }
 
     int TotalCollected() const {
         for (const auto& goal : goals.Goals())
-            if (auto* total = dynamic_cast<const TotalCollectGoal*>(goal.get())) return total->CollectedAmount();
+            if (auto* total = dynamic_cast<const TotalCollectGoal*>(goal.get()))
+                return total->CollectedAmount();
         return -1;
     }
 
     static std::vector<Cell> Cells(const std::vector<engine::Ref<GridNode>>& nodes) {
         std::vector<Cell> cells;
-        for (const auto& node : nodes) cells.emplace_back(node->GridCoordinates().x, node->GridCoordinates().z);
+        for (const auto& node : nodes)
+            cells.emplace_back(node->GridCoordinates().x, node->GridCoordinates().z);
         return cells;
     }
 
