@@ -24,7 +24,13 @@
 
 namespace Zanto::Vantor {
 
+class BaseSelectionPattern;
 class Blocker;
+class CrossSelectionPattern;
+class DiagonalSelectionPattern;
+class HorizontalSelectionPattern;
+class StarSelectionPattern;
+class VerticalSelectionPattern;
 class GridNode;
 class PieceFactory;
 class TileBase;
@@ -167,6 +173,47 @@ private:
     std::unique_ptr<StackPiecesTask> m_stackPiecesTask;
     // The blockers each receiving cell's merges marked, handed to that cell's own blast.
     std::vector<std::pair<engine::Ref<GridNode>, std::vector<engine::Ref<Blocker>>>> m_blockersByCell;
+
+    // ---- Power-ups. The board effects a power-up runs on its target, the highlight of the cells it would
+    // hit while the player aims, and the small hooks tutorials use. Each effect holds the board BUSY from
+    // its first step to OnMoveComplete. Defined in GameboardPowerUps.cpp.
+public:
+    void HammerEffect(GridNode& gridNode);
+    void BombEffect(GridNode& gridNode);
+    void StarEffect(GridNode& gridNode);
+    void LineEffect(GridNode& gridNode);
+    void HorizontalEffect(GridNode& gridNode);
+    void CrossEffect(GridNode& gridNode);
+    void DiagonalEffectLeft(GridNode& gridNode);
+    void DiagonalEffectRight(GridNode& gridNode);
+    void PickerEffect(GridNode& gridNode);
+    engine::Task<> PatternEffect(GridNode& gridNode, BaseSelectionPattern& selectionPattern);
+    // The end of every power-up sequence: the event first, then IDLE, then the win and energy test.
+    void OnMoveComplete();
+    void PowerUpHighLight(bool startHighLight, HelperType helperType, GridNode& gridNode);
+    // Whether a power-up of this kind may be aimed at the cell: it holds tiles and is not a hole; the
+    // picker also needs a coloured top (a blocker has no colour to pull).
+    bool CanAimPowerUp(HelperType helperType, const GridNode& gridNode) const;
+    // The cells the kind hits besides the target, in the order the effect destroys them.
+    std::vector<engine::Ref<GridNode>> PowerUpCells(HelperType helperType, GridNode& gridNode);
+    // Frees only the cell at (x, z) and makes every other one busy; none and no change off the board.
+    GridNode* OnboardingSelectPiece(glm::ivec2 coordinate);
+    void SetAllPiecesBusy(bool isBusy);
+    GridNode* GetNode(glm::ivec3 coordinate) const { return GetNode(coordinate.x, coordinate.z); }
+
+private:
+    engine::Task<> HammerSequence(GridNode& gridNode);
+    engine::Task<> BombSequence(GridNode& gridNode);
+    engine::Task<> PickerSequence(GridNode& gridNode);
+    void BeginPowerUp(GridNode& gridNode);
+    engine::Task<> SettleAfterPowerUp();
+    void EnsurePatterns();
+    std::shared_ptr<HorizontalSelectionPattern> m_horizontalPattern;
+    std::shared_ptr<VerticalSelectionPattern> m_verticalPattern;
+    std::shared_ptr<DiagonalSelectionPattern> m_diagonalPattern;
+    std::shared_ptr<CrossSelectionPattern> m_crossPattern;
+    std::shared_ptr<StarSelectionPattern> m_starPattern;
 };
+
 
 } // namespace Zanto::Vantor

@@ -4,12 +4,19 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
 #include "game/board/gameplay/TileBase.h"
 #include "game/board/utils/GridUtils.h"
+#include "game/level/manager/GameServiceManager.h"
+#include "game/level/preview/PowerUpPreviewVisual.h"
+
+#include "engine/log/Log.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <cmath>
 
 namespace Zanto::Vantor {
@@ -49,8 +56,20 @@ void PlayerInputSystem::InitializeInput(Gameboard& gameboard) {
 }
 
 bool PlayerInputSystem::PowerUpMode() const {
-    // Power-ups arm through the level's service root; until one is armed every gesture is a swap.
-    return false;
+    const GameServiceManager* root = GameServiceManager::Instance.Get();
+    return root && root->IsPowerUpArmed();
+}
+
+bool PlayerInputSystem::PowerUpTriggerRunning() const {
+    const GameServiceManager* root = GameServiceManager::Instance.Get();
+    return root && root->IsPowerUpTriggerRunning();
+}
+
+void PlayerInputSystem::AimPowerUp(GridNode* node) {
+    const HelperType kind = GameServiceManager::Instance->SelectedPowerUp();
+    if (GridNode* old = m_powerupSelectedNode.Get()) m_gameboard->PowerUpHighLight(false, kind, *old);
+    m_powerupSelectedNode = engine::Ref<GridNode>(node);
+    if (node) m_gameboard->PowerUpHighLight(true, kind, *node);
 }
 
 void PlayerInputSystem::Update() {
@@ -58,11 +77,19 @@ void PlayerInputSystem::Update() {
     // before must not stay open and fire a swap the player never made once the board is free again.
     const bool released = engine::Input::GetMouseButtonUp(0);
     if (!m_isInitialized || !m_gameboard) return;
-    const bool blocked = m_inputLocked || m_gameboard->IsBusy();
+    // A released power-up still in the air counts as a move under way.
+    const bool blocked = m_inputLocked || m_gameboard->IsBusy() || PowerUpTriggerRunning();
 
     if (!blocked) {
         if (engine::Input::GetMouseButtonDown(0)) {
             GridNode* node = NodeUnderPointer();
+            if (PowerUpMode() && node &&
+                m_gameboard->CanAimPowerUp(GameServiceManager::Instance->SelectedPowerUp(), *node)) {
+                // An earlier aim left over from a release over the interface is dropped first.
+                AimPowerUp(node);
+                m_inputStarted = true;
+                return;
+            }
             if (node && node->IsInteractable()) {
                 startTouchPosition = engine::Input::MousePosition();
                 if (IsSelected(*node)) {
@@ -80,7 +107,10 @@ void PlayerInputSystem::Update() {
             DragStep();
         }
     }
-    if (released) HandleRelease();
+    if (released) {
+        if (!blocked && PowerUpMode()) ReleasePowerUp();
+        HandleRelease();
+    }
 }
 
 void PlayerInputSystem::DragStep() {
@@ -142,9 +172,48 @@ void PlayerInputSystem::DetectSwipe(glm::vec2 endPosition) {
     m_inputStarted = false;
 }
 
-void PlayerInputSystem::DetectPowerUp() {}
+void PlayerInputSystem::ReleasePowerUp() {
+    const bool overUI = IsRayHittingUI();
+    engine::Log::Info(fmt::format("[PlayerInputSystem] Released over the interface: {0}", overUI));
+    if (overUI) return;
+    GameServiceManager& root = *GameServiceManager::Instance;
+    GridNode* node = m_powerupSelectedNode.Get();
+    if (!node) {
+        root.CancelHelperEffect();
+        return;
+    }
+    if (PowerUpPreviewVisual* preview = root.PreviewVisual())
+        preview->ActivatePowerUpPreview(root.SelectedPowerUp());
+    m_powerupSelectedNode = nullptr;
+    root.HelperActionTrigger(*node);
+    node->OnDeselected();
+}
 
-bool PlayerInputSystem::IsRayHittingUI() const { return false; }
+void PlayerInputSystem::DetectPowerUp() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit)) return;
+    engine::GameObject& object = hit.collider->GetGameObject();
+    // A cell's own surface never takes the aim: it moves only over stacks.
+    if (object.GetComponent<GridNode>()) return;
+    TileBase* tile = object.GetComponent<TileBase>();
+    GridNode* node = tile ? tile->GridNode() : nullptr;
+    if (node) {
+        if (node != m_powerupSelectedNode.Get() &&
+            m_gameboard->CanAimPowerUp(GameServiceManager::Instance->SelectedPowerUp(), *node))
+            AimPowerUp(node);
+        return;
+    }
+    if (m_powerupSelectedNode) AimPowerUp(nullptr);
+}
+
+bool PlayerInputSystem::IsRayHittingUI() const {
+    if (!worldSpaceCanvas) return false;
+    std::vector<engine::RaycastResult> results;
+    worldSpaceCanvas->Raycast(engine::Input::MousePosition(), results);
+    return !results.empty();
+}
 
 void PlayerInputSystem::DeselectAll() {
     for (const auto& ref : *m_selectedNodes)

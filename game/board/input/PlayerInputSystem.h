@@ -49,6 +49,10 @@ private:
     static constexpr glm::ivec3 kNoDirection{0, -1, 0};
 
     bool PowerUpMode() const;
+    bool PowerUpTriggerRunning() const;
+    // Moves the aim (and its highlight) to `node`, or drops it with none.
+    void AimPowerUp(GridNode* node);
+    void ReleasePowerUp();
     void DragStep();
     void DetectSwipe(glm::vec2 endPosition);
     void DetectPowerUp();

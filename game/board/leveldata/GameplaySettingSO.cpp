@@ -1,5 +1,6 @@
 #include "game/board/leveldata/GameplaySettingSO.h"
 
+#include "engine/core/Templates.h"
 #include "engine/storage/Assets.h"
 #include "game/board/leveldata/BoardAssetReaders.h"
 #include "engine/tween/Easing.h"
@@ -61,6 +62,18 @@ HelperInfo ReadHelperInfo(const engine::AssetReader& reader) {
     info.jumpEase = reader.NamedEase("jumpEase", info.jumpEase);
     info.blastAudio = ReadAudioSetting(reader, "blastAudio");
     info.powerupModel = reader.String("powerupModel", "");
+    // A negative price would pay the player; negative delays would end the preview before it starts.
+    const std::pair<const char*, float> nonNegative[] = {
+        {"unlockLevel", static_cast<float>(info.unlockLevel)},
+        {"purhaseCost", static_cast<float>(info.purhaseCost)},
+        {"jumpDuration", info.jumpDuration},
+        {"jumpDelay", info.jumpDelay},
+        {"actionAnimDelay", info.actionAnimDelay},
+        {"destroyDelay", info.destroyDelay}};
+    for (const auto& [field, value] : nonNegative)
+        if (value < 0.0f) reader.Fail(field, "must not be negative");
+    if (!info.powerupModel.empty() && !engine::Templates::Exists(info.powerupModel))
+        reader.Fail("powerupModel", "no object template is registered as \"" + info.powerupModel + "\"");
     return info;
 }
 
@@ -145,8 +158,14 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
     s->buyEnergyCost = reader.Int("buyEnergyCost", s->buyEnergyCost);
     s->maxCardActiveAllowed = reader.Int("maxCardActiveAllowed", s->maxCardActiveAllowed);
     s->cascadeDestroyDelay = reader.Float("cascadeDestroyDelay", s->cascadeDestroyDelay);
-    for (const engine::AssetReader& row : reader.OptionalArray("powerUps"))
-        s->powerUps.push_back(ReadHelperInfo(row));
+    for (const engine::AssetReader& row : reader.OptionalArray("powerUps")) {
+        HelperInfo info = ReadHelperInfo(row);
+        // Only the first row of a kind would ever be read: a second one is a designer's mistake.
+        if (s->GetPowerUpInfo(info.helperType))
+            row.Fail("helperType", "a second row for power-up kind " +
+                                       std::to_string(static_cast<int>(info.helperType)));
+        s->powerUps.push_back(std::move(info));
+    }
     s->colorPickerText = reader.String("colorPickerText", "");
     s->levelWinCoinsReward = reader.Int("levelWinCoinsReward", s->levelWinCoinsReward);
     s->levelLoseCoinsReward = reader.Int("levelLoseCoinsReward", s->levelLoseCoinsReward);

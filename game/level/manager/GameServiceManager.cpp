@@ -4,12 +4,16 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/board/gameplay/Gameboard.h"
+#include "game/board/gameplay/GridNode.h"
+#include "game/board/gameplay/TileBase.h"
 #include "game/board/gameplay/PieceFactory.h"
 #include "game/board/input/PlayerInputSystem.h"
 #include "game/board/leveldata/LevelValidation.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/windows/UiRoot.h"
 #include "game/level/goal/GoalManager.h"
+#include "game/level/preview/PowerUpPreviewVisual.h"
+#include "game/framework/awaits/AwaitExtensions.h"
 
 namespace Zanto::Vantor {
 namespace {
@@ -58,7 +62,8 @@ void GameServiceManager::TogglePlayerInput(bool enabled) {
 }
 
 bool GameServiceManager::IsBoardBusy() const {
-    return gameboard && gameboard->IsBusy();
+    // A released power-up counts as a move already: the board is not busy yet, but nothing else may start.
+    return m_triggerInProgress || (gameboard && gameboard->IsBusy());
 }
 
 void GameServiceManager::CreatePieceFactory(const std::vector<TileTypeRef>& selectedTileTypes) {
@@ -67,6 +72,140 @@ void GameServiceManager::CreatePieceFactory(const std::vector<TileTypeRef>& sele
     m_pieceFactory = engine::Ref<Vantor::PieceFactory>(factory);
     factory.Initialize(gameplaySetting, selectedTileTypes);
     object.SetName("PieceFactory");
+}
+
+} // namespace Zanto::Vantor
+
+// ---- Power-ups
+
+namespace Zanto::Vantor {
+
+engine::Transform* GameServiceManager::PowerupPreviewHolder() {
+    PowerUpPreviewVisual* preview = PreviewVisual();
+    return preview ? &preview->GetTransform() : nullptr;
+}
+
+PowerUpPreviewVisual* GameServiceManager::PreviewVisual() {
+    if (!powerUpPreviewVisual) {
+        engine::GameObject& holder = engine::GameObject::Create("PowerupPreviewHolder");
+        powerUpPreviewVisual = engine::Ref<PowerUpPreviewVisual>(holder.AddComponent<PowerUpPreviewVisual>());
+    }
+    if (!powerUpPreviewVisual->gameplaySetting) powerUpPreviewVisual->gameplaySetting = gameplaySetting;
+    return powerUpPreviewVisual.Get();
+}
+
+void GameServiceManager::Arm(HelperType helperType, void (Vantor::Gameboard::*effect)(Vantor::GridNode&)) {
+    // A released power-up stays the one applied: a tap on another button meanwhile changes nothing.
+    if (m_triggerInProgress) return;
+    m_selectedPowerUp = helperType;
+    engine::Ref<Vantor::Gameboard> board = gameboard;
+    helperAction = [board, effect](Vantor::GridNode& node) {
+        if (board) (board.Get()->*effect)(node);
+    };
+}
+
+void GameServiceManager::BombEffect() { Arm(HelperType::BOMB, &Vantor::Gameboard::BombEffect); }
+void GameServiceManager::PickerEffect() { Arm(HelperType::PICKER, &Vantor::Gameboard::PickerEffect); }
+void GameServiceManager::StarEffect() { Arm(HelperType::STAR, &Vantor::Gameboard::StarEffect); }
+void GameServiceManager::LineEffect() { Arm(HelperType::LINE, &Vantor::Gameboard::LineEffect); }
+void GameServiceManager::HammerEffect() { Arm(HelperType::HAMMER, &Vantor::Gameboard::HammerEffect); }
+void GameServiceManager::HorizontalEffect() {
+    Arm(HelperType::HORIZONTAL, &Vantor::Gameboard::HorizontalEffect);
+}
+void GameServiceManager::DiagonalLeftEffect() {
+    Arm(HelperType::DIAGONAL_LEFT, &Vantor::Gameboard::DiagonalEffectLeft);
+}
+void GameServiceManager::DiagonalRightEffect() {
+    Arm(HelperType::DIAGONAL_RIGHT, &Vantor::Gameboard::DiagonalEffectRight);
+}
+void GameServiceManager::CrossEffect() { Arm(HelperType::CROSS, &Vantor::Gameboard::CrossEffect); }
+
+void GameServiceManager::ArmPowerUp(HelperType helperType) {
+    switch (helperType) {
+    case HelperType::BOMB: BombEffect(); break;
+    case HelperType::PICKER: PickerEffect(); break;
+    case HelperType::STAR: StarEffect(); break;
+    case HelperType::LINE: LineEffect(); break;
+    case HelperType::HAMMER: HammerEffect(); break;
+    case HelperType::HORIZONTAL: HorizontalEffect(); break;
+    case HelperType::DIAGONAL_LEFT: DiagonalLeftEffect(); break;
+    case HelperType::DIAGONAL_RIGHT: DiagonalRightEffect(); break;
+    case HelperType::CROSS: CrossEffect(); break;
+    case HelperType::SUPERBOMB:
+    case HelperType::NONE: break;
+    }
+}
+
+void GameServiceManager::Disarm() {
+    if (!helperAction) return;
+    m_selectedPowerUp = HelperType::NONE;
+    helperAction = nullptr;
+}
+
+void GameServiceManager::HelperConsumed() {
+    if (onHelperConsumeEvent.HasListeners()) onHelperConsumeEvent.Invoke();
+    Disarm();
+}
+
+void GameServiceManager::CancelHelperEffect() {
+    if (m_triggerInProgress || !helperAction) return;
+    Disarm();
+    onHelperCancelEvent.Invoke();
+}
+
+void GameServiceManager::ButtonClickCancelHelperEffect() {
+    if (!m_triggerInProgress) Disarm();
+}
+
+void GameServiceManager::RemoveHelperEffect() {
+    if (!m_triggerInProgress) Disarm();
+}
+
+void GameServiceManager::HelperActionTrigger(Vantor::GridNode& gridNode) {
+    // A second release while the first is still in the air must not pay or apply again.
+    if (m_triggerInProgress) return;
+    TriggerSequence(engine::Ref<Vantor::GridNode>(&gridNode)).Forget();
+}
+
+engine::Task<> GameServiceManager::TriggerSequence(engine::Ref<Vantor::GridNode> gridNode) {
+    engine::Log::Info("[GameServiceManager] HelperActionTrigger");
+    m_triggerInProgress = true;
+    m_paymentRefused = false;
+    // What was released is what lands, whatever is tapped meanwhile.
+    const HelperType kind = m_selectedPowerUp;
+    const std::function<void(Vantor::GridNode&)> effect = helperAction;
+    onHelperStartEvent.Invoke();
+    PowerUpPreviewVisual* preview = PreviewVisual();
+    if (m_paymentRefused) {
+        // Nothing is applied and the power-up stays with its button, as after a release off the board.
+        if (preview && preview->IsActive() && !preview->IsPlayingAnimation()) {
+            engine::Task<> hide = preview->DeActivatePowerUpPreview(kind);
+            hide.Forget();
+        }
+        m_triggerInProgress = false;
+        Disarm();
+        onHelperCancelEvent.Invoke();
+        co_return;
+    }
+    if (preview) {
+        // The previous power-up's model may still be waiting to hide; ours follows once it has.
+        while (preview->IsActive() && preview->IsHidePending()) co_await engine::NextFrame();
+        if (!preview->IsActive() && kind != HelperType::NONE && effect) preview->ActivatePowerUpPreview(kind);
+        preview->GetTransform().SetPosition(powerUpSpawnPosition);
+        glm::vec3 target = powerUpSpawnPosition;
+        if (gridNode) {
+            if (TileBase* top = gridNode->GetTopTile())
+                target = top->GetTransform().Position();
+            else
+                target = gridNode->GetTransform().Position();
+        }
+        engine::Task<> jump = preview->JumpToLocation(target);
+        co_await jump;
+    }
+    engine::Log::Info("[GameServiceManager] End Animation");
+    m_triggerInProgress = false;
+    if (effect && helperAction && gridNode) effect(*gridNode);
+    HelperConsumed();
 }
 
 } // namespace Zanto::Vantor
