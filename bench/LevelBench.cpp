@@ -71,21 +71,31 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// How many neighbours of `cell` (other than `except`) show `kind` on top: what a swap bringing `kind` there
-// would gather.
-int SameTopNeighbours(Gameboard& board, int x, int z, const GridNode* except, const TileTypeRef& kind) {
-    int count = 0;
-    for (const glm::ivec3& step : GridUtils::GetNeighbours(z)) {
-        const int nx = x + step.x, nz = z + step.z;
-        if (nx < 0 || nz < 0 || nx >= board.Width() || nz >= board.Height()) continue;
-        GridNode* n = board.NodeAt(nx, nz);
-        if (n && n != except && n->NodeState() == NodeState::FILLED && n->GetTopTileType() == kind) ++count;
+// The cells of one top colour connected to (x, z), with (x, z) holding `kind` and the cell `away` left out
+// (it holds the other half of the swap): the group a swap bringing `kind` to (x, z) would pour there.
+int GroupAfterSwap(Gameboard& board, int x, int z, const GridNode* away, const TileTypeRef& kind) {
+    std::vector<glm::ivec2> open = {{x, z}};
+    std::vector<const GridNode*> seen = {board.NodeAt(x, z), away};
+    int group = 0;
+    while (!open.empty()) {
+        const glm::ivec2 c = open.back();
+        open.pop_back();
+        for (const glm::ivec3& step : GridUtils::GetNeighbours(c.y)) {
+            const int nx = c.x + step.x, nz = c.y + step.z;
+            if (nx < 0 || nz < 0 || nx >= board.Width() || nz >= board.Height()) continue;
+            GridNode* n = board.NodeAt(nx, nz);
+            if (!n || std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+            if (n->NodeState() != NodeState::FILLED || n->GetTopTileType() != kind) continue;
+            seen.push_back(n);
+            open.push_back({nx, nz});
+            ++group;
+        }
     }
-    return count;
+    return group;
 }
 
 // A pair of filled neighbouring cells to swap, as a keen player would pick it: the swap that gathers the
-// most same-coloured neighbours, ties drawn at random; none when the board has no such pair.
+// largest same-coloured group, ties drawn at random; none when the board has no such pair.
 std::shared_ptr<std::vector<engine::Ref<GridNode>>> RandomSwap(Gameboard& board, std::mt19937& random) {
     std::vector<std::pair<GridNode*, GridNode*>> pairs;
     int bestScore = -1;
@@ -98,8 +108,8 @@ std::shared_ptr<std::vector<engine::Ref<GridNode>>> RandomSwap(Gameboard& board,
                 if (nx < 0 || nz < 0 || nx >= board.Width() || nz >= board.Height()) continue;
                 GridNode* b = board.NodeAt(nx, nz);
                 if (!b || b->NodeState() != NodeState::FILLED) continue;
-                const int score = SameTopNeighbours(board, x, z, b, b->GetTopTileType()) +
-                                  SameTopNeighbours(board, nx, nz, a, a->GetTopTileType());
+                const int score = std::max(GroupAfterSwap(board, x, z, b, b->GetTopTileType()),
+                                           GroupAfterSwap(board, nx, nz, a, a->GetTopTileType()));
                 if (score > bestScore) pairs.clear(), bestScore = score;
                 if (score == bestScore) pairs.emplace_back(a, b);
             }
