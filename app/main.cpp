@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ namespace {
 
 struct Options {
     bool headless = false;
-    int frames = -1;
+    std::string frames;
     std::string dataDir;
     std::string screenshot;
     std::string input;
@@ -48,6 +49,33 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
+// "N" frames, 0 or more; absent means no limit.
+bool ParseFrames(const std::string& text, int& frames) {
+    if (text.empty()) {
+        frames = -1;
+        return true;
+    }
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    return ec == std::errc() && p == text.data() + text.size() && frames >= 0;
+}
+
+// Ctrl-C in the terminal and a SIGTERM from the system end the game the way closing the window does: the
+// loop stops at the next frame and the quit event saves progress. The handler only sets the flag.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+void InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 } // namespace
 
 // Sanitised builds: leaks inside the GL driver are only recognisable (and suppressed) with full stacks,
@@ -60,7 +88,7 @@ int main(int argc, char** argv) {
     CLI::App app{"vantor: a hex-stack puzzle game"};
     Options opt;
     app.add_flag("--headless", opt.headless, "Run with no window, no sound device and a virtual clock");
-    app.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", opt.frames, "Stop after N frames")->type_name("N");
     app.add_option("--data-dir", opt.dataDir, "Keep saves in DIR");
     app.add_option("--screenshot", opt.screenshot, "Write the last frame to FILE.png (also headless)");
     app.add_option("--input", opt.input,
@@ -76,6 +104,11 @@ int main(int argc, char** argv) {
     release->excludes(debug);
     CLI11_PARSE(app, argc, argv);
 
+    int frames = -1;
+    if (!ParseFrames(opt.frames, frames)) {
+        engine::Log::Error("--frames takes a whole number of frames, 0 or more; got '" + opt.frames + "'.");
+        return 2;
+    }
     engine::BackendOptions backendOptions;
     if (!ParseSize(opt.size, backendOptions.width, backendOptions.height)) {
         engine::Log::Error(
@@ -96,6 +129,15 @@ int main(int argc, char** argv) {
     engine::Device::SetPlatform(opt.platform);
     if (!opt.dataDir.empty()) engine::PersistentData::SetDataFolder(opt.dataDir);
     engine::PersistentData::MakeDataFolderAbsolute();
+    // A game that cannot save would play on and lose every bit of progress at the end: refuse to start.
+    {
+        std::string folderError;
+        if (!engine::PersistentData::CheckDataFolderWritable(folderError)) {
+            engine::Log::Error("The data folder " + engine::PersistentData::DataFolder().string() +
+                               " cannot be used: " + folderError + " (choose another with --data-dir)");
+            return 2;
+        }
+    }
 
     // The replay is read whole before anything starts, so a bad file stops the run with its line named.
     engine::InputReplay replay;
@@ -107,6 +149,11 @@ int main(int argc, char** argv) {
         }
         replay.Start();
     }
+
+    // The platform layer's own handlers would turn these signals into window events that the headless
+    // path never reads; ours work the same on both paths.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallStopSignals();
 
     std::string error;
     std::unique_ptr<engine::Backend> backend = engine::Backend::Create(opt.headless, backendOptions, error);
@@ -128,11 +175,11 @@ int main(int argc, char** argv) {
     if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
     bool sceneOptionDone = opt.scene.empty();
     double delta = 1.0 / backend->TargetFrameRate();
-    for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
+    for (int i = 0; frames < 0 || i < frames; ++i) {
         // The game may change the frame cap at any time.
         backend->SetTargetFrameRate(engine::Device::TargetFrameRate());
         backend->PollEvents();
-        if (engine::Application::QuitRequested()) break;
+        if (engine::Application::QuitRequested() || g_stopSignal != 0) break;
         engine::World::Get().Step(delta);
         if (!engine::World::Get().FatalError().empty()) break;
         if (!sceneOptionDone) {

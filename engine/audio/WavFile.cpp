@@ -1,5 +1,6 @@
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -15,17 +16,32 @@ uint16_t Le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+bool HasTag(const std::vector<uint8_t>& bytes, size_t pos, const char* tag) {
+    return std::equal(tag, tag + 4, bytes.begin() + static_cast<long>(pos));
 }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
+
+// Writes into a buffer sized once up front: growing a vector byte by byte after a reserve made the
+// optimiser see writes past a size it could not prove, and warn about them.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<uint8_t>& out) : m_out(out) {}
+    void Put32(uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            m_out[m_pos++] = static_cast<uint8_t>(v >> (8 * i));
+    }
+    void Put16(uint16_t v) {
+        m_out[m_pos++] = static_cast<uint8_t>(v);
+        m_out[m_pos++] = static_cast<uint8_t>(v >> 8);
+    }
+    void PutTag(const char* tag) {
+        for (int i = 0; i < 4; ++i)
+            m_out[m_pos++] = static_cast<uint8_t>(tag[i]);
+    }
+
+private:
+    std::vector<uint8_t>& m_out;
+    size_t m_pos = 0;
+};
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
@@ -35,8 +51,7 @@ constexpr uint16_t kFormatExtensible = 0xFFFE;
 bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string& error) {
     out = PcmData{};
     const size_t size = bytes.size();
-    if (size < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
-        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE") {
+    if (size < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) {
         error = "not a RIFF/WAVE file";
         return false;
     }
@@ -45,16 +60,15 @@ bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string
     uint32_t rate = 0;
     size_t pos = 12;
     while (pos + 8 <= size) {
-        const std::string tag(bytes.begin() + static_cast<long>(pos),
-                              bytes.begin() + static_cast<long>(pos) + 4);
         const uint64_t length = Le32(&bytes[pos + 4]);
         const size_t body = pos + 8;
         if (body + length > size) {
             // A data chunk cut short (an interrupted copy) is an error, not a shorter sound.
-            error = "chunk '" + tag + "' runs past the end of the file";
+            const auto tag = bytes.begin() + static_cast<long>(pos);
+            error = "chunk '" + std::string(tag, tag + 4) + "' runs past the end of the file";
             return false;
         }
-        if (tag == "fmt ") {
+        if (HasTag(bytes, pos, "fmt ")) {
             if (length < 16) {
                 error = "format chunk too short";
                 return false;
@@ -81,7 +95,7 @@ bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string
                 return false;
             }
             haveFormat = true;
-        } else if (tag == "data") {
+        } else if (HasTag(bytes, pos, "data")) {
             if (!haveFormat) {
                 error = "data chunk before the format chunk";
                 return false;
@@ -119,23 +133,23 @@ std::vector<uint8_t> WavFile::Encode(const PcmData& pcm) {
     const uint32_t dataBytes = static_cast<uint32_t>(pcm.samples.size() * 2);
     const uint16_t channels = static_cast<uint16_t>(pcm.channels);
     const uint32_t rate = static_cast<uint32_t>(pcm.frequency);
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, kFormatPcm);
-    Put16(out, channels);
-    Put32(out, rate);
-    Put32(out, rate * channels * 2);
-    Put16(out, static_cast<uint16_t>(channels * 2));
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, dataBytes);
+    std::vector<uint8_t> out(44 + static_cast<size_t>(dataBytes));
+    ByteWriter w(out);
+    w.PutTag("RIFF");
+    w.Put32(36 + dataBytes);
+    w.PutTag("WAVE");
+    w.PutTag("fmt ");
+    w.Put32(16);
+    w.Put16(kFormatPcm);
+    w.Put16(channels);
+    w.Put32(rate);
+    w.Put32(rate * channels * 2);
+    w.Put16(static_cast<uint16_t>(channels * 2));
+    w.Put16(16);
+    w.PutTag("data");
+    w.Put32(dataBytes);
     for (int16_t s : pcm.samples)
-        Put16(out, static_cast<uint16_t>(s));
+        w.Put16(static_cast<uint16_t>(s));
     return out;
 }
 

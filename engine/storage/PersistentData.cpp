@@ -19,8 +19,14 @@ std::filesystem::path& Override() {
     return folder;
 }
 
+// Appended piece by piece: "'" + string&& trips a false overlap warning (-Wrestrict) in GCC 12 at -O3.
 std::string Quote(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted;
+    quoted.reserve(path.native().size() + 2);
+    quoted += '\'';
+    quoted += path.native();
+    quoted += '\'';
+    return quoted;
 }
 
 bool WriteFully(int fd, std::string_view text) {
@@ -72,6 +78,33 @@ std::filesystem::path PersistentData::DataFolder() {
         return std::filesystem::path(home) / ".local" / "share" / "vantor";
     // No home at all (a bare container): keep data beside the working directory rather than at the root.
     return std::filesystem::path(".vantor");
+}
+
+bool PersistentData::CheckDataFolderWritable(std::string& error) {
+    const std::filesystem::path folder = DataFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!DirectoryExists(folder)) {
+        error = "it cannot be created (";
+        error += ec ? ec.message() : std::string("a file is in the way");
+        error += ")";
+        return false;
+    }
+    const std::filesystem::path probe = folder / (".write-test-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::string("it cannot be written (") + std::strerror(errno) + ")";
+        return false;
+    }
+    const bool written = WriteFully(fd, "ok");
+    const int failure = written ? 0 : errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) {
+        error = std::string("it cannot be written (") + std::strerror(failure) + ")";
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path PersistentData::PathFor(const std::filesystem::path& relative) {

@@ -22,6 +22,9 @@ public:
     // The folder set above, else $XDG_DATA_HOME/vantor, else ~/.local/share/vantor. Not created here:
     // writes create missing folders.
     static std::filesystem::path DataFolder();
+    // Creates the data folder when missing and proves it takes a file (written and removed again). False,
+    // with the reason in `error`, when either fails: the game must not start and lose its saves later.
+    static bool CheckDataFolderWritable(std::string& error);
     // DataFolder() / relative.
     static std::filesystem::path PathFor(const std::filesystem::path& relative);
 

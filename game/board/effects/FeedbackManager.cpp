@@ -8,6 +8,8 @@
 #include "game/board/effects/ParticleText.h"
 #include "game/framework/awaits/AwaitExtensions.h"
 
+#include <fmt/format.h>
+
 namespace Zanto::Vantor {
 
 const GameplaySettingSO* FeedbackManager::Settings() {
@@ -106,7 +108,7 @@ void FeedbackManager::Show(Kind kind, const glm::vec3& position, std::optional<i
         animator->Play(animator->CurrentStateName(), 0.0f);
     if (amount) {
         if (auto* text = popup->GetComponentInChildren<ParticleText>(true))
-            text->SetParticleText("+" + std::to_string(*amount));
+            text->SetParticleText(fmt::format("+{}", *amount));
     }
     const std::uint64_t token = ++m_shown[static_cast<int>(kind)];
     engine::Ref<FeedbackManager> self(this);

@@ -7,6 +7,8 @@
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/level/goal/GoalManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -246,8 +248,7 @@ void CheckCellList(const engine::AssetReader& reader, std::string_view field, co
         const glm::ivec2 c = nodes[i].gridCoordinates;
         const std::string place = std::string(field) + "[" + std::to_string(i) + "].gridCoordinates";
         if (c.x < 0 || c.x >= level.width || c.y < 0 || c.y >= level.height)
-            reader.Fail(place, "(" + std::to_string(c.x) + ", " + std::to_string(c.y) +
-                                   ") lies outside the " + BoardSize(level) + " board");
+            reader.Fail(place, fmt::format("({}, {}) lies outside the {} board", c.x, c.y, BoardSize(level)));
         if (!seen.insert({c.x, c.y}).second)
             reader.Fail(place,
                         "a second entry for cell (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");

@@ -8,6 +8,7 @@
 #include "game/board/leveldata/LevelValidation.h"
 #include "game/framework/gamemode/GameMode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -235,12 +236,12 @@ TEST_F(BoardAssets, TheCheckerReportsEveryBrokenLevelOfTheModeOnce) {
 
 TEST_F(BoardAssets, TheShippedLevelsLoadThroughTheGameModeAndPassTheChecker) {
     const LevelCheck::Report report = LevelCheck::Run(engine::Assets::Root());
-    EXPECT_EQ(report.levelCount, 3);
+    EXPECT_GE(report.levelCount, 20);
     for (const std::string& problem : report.problems)
         ADD_FAILURE() << problem;
 
     const auto mode = engine::Assets::Load<Zanto::GameModes::GameMode>(LevelCheck::kGameModePath);
-    ASSERT_EQ(mode->levelsContainer->LevelCount(), 3);
+    ASSERT_GE(mode->levelsContainer->LevelCount(), 20);
     const auto settings = engine::Assets::Load<GameplaySettingSO>(Zanto::Vantor::kGameplaySettingPath);
     for (const auto& entry : mode->levelsContainer->gameLevels) {
         const auto level = std::dynamic_pointer_cast<const LevelDataSO>(entry);
@@ -257,6 +258,41 @@ TEST_F(BoardAssets, TheShippedLevelsLoadThroughTheGameModeAndPassTheChecker) {
     for (const auto& node : levelAt(2)->newGridData)
         holes += !node.pieceTypes.empty() && node.pieceTypes[0] == hole ? 1 : 0;
     EXPECT_GT(holes, 0);
+
+    // The levels bring in one thing at a time: colour goals, then holes, rocks, ice, larger boards and at
+    // last less energy. Each first appearance comes after the one before it.
+    const TileTypeRef rock = settings->blockers.at(0).tileType;
+    const TileTypeRef ice = settings->blockers.at(1).tileType;
+    const int count = mode->levelsContainer->LevelCount();
+    const int firstCells = levelAt(0)->width * levelAt(0)->height;
+    auto firstWhere = [&](auto&& test) {
+        for (int i = 0; i < count; ++i)
+            if (test(*levelAt(i))) return i;
+        return count;
+    };
+    auto holds = [](const LevelDataSO& level, const TileTypeRef& kind) {
+        return std::any_of(level.newGridData.begin(), level.newGridData.end(), [&](const auto& node) {
+            return !node.pieceTypes.empty() && node.pieceTypes[0] == kind;
+        });
+    };
+    const std::vector<int> firsts = {
+        firstWhere([](const LevelDataSO& l) {
+            return std::any_of(l.goalList.begin(), l.goalList.end(), [](const Zanto::Vantor::GoalInfo& g) {
+                return g.goalType == GoalType::Specific;
+            });
+        }),
+        firstWhere([&](const LevelDataSO& l) { return holds(l, hole); }),
+        firstWhere([&](const LevelDataSO& l) { return holds(l, rock); }),
+        firstWhere([&](const LevelDataSO& l) { return holds(l, ice); }),
+        firstWhere([&](const LevelDataSO& l) { return l.width * l.height > firstCells; }),
+        firstWhere([&](const LevelDataSO& l) { return l.energyStartCount < levelAt(0)->energyStartCount; }),
+    };
+    for (std::size_t i = 1; i < firsts.size(); ++i)
+        EXPECT_LT(firsts[i - 1], firsts[i]) << "mechanic " << i << " comes too early";
+    EXPECT_LT(firsts.back(), count);
+    // The power-up bar is not offered before level 5.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(levelAt(i)->isPowerupHidden) << "level " << i + 1;
 }
 
 TEST_F(BoardAssets, TheCheckerProgramExitsWithTheVerdict) {

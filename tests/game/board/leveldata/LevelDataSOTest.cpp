@@ -7,6 +7,7 @@
 #include "game/level/goal/GoalManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ struct Tuning {
 
     Tuning() {
         for (int i = 0; i < 5; ++i) {
-            colours.push_back(Kind("C" + std::to_string(i)));
+            colours.push_back(Kind(fmt::format("C{}", i)));
             settings.pieces.push_back(TileTemplate{"PieceTile", colours.back()});
         }
         settings.blockers = {TileTemplate{"BlockerTile", rock}, TileTemplate{"IceBlockerTile", ice, 2}};

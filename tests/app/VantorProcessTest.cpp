@@ -1,0 +1,206 @@
+// The built game as a player starts it from a terminal: how it ends on a signal or a closed window, and
+// how it refuses a command line or a data folder it cannot use. Every wait is bounded; a child that
+// outlives its time is killed and the test fails instead of hanging.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vantor_process_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Sanitised builds start slowly; these bounds only matter when something is wrong.
+constexpr auto kStartTimeout = std::chrono::seconds(60);
+constexpr auto kExitTimeout = std::chrono::seconds(60);
+
+struct Child {
+    pid_t pid = -1;
+    fs::path log;
+};
+
+fs::path FreshDir(const std::string& name) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("vantor_proc_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Starts the game with its output in `log`. A windowed run uses the dummy video driver so it needs no
+// display.
+Child Start(const std::vector<std::string>& args, const fs::path& log) {
+    Child child;
+    child.log = log;
+    child.pid = ::fork();
+    if (child.pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+        }
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<char*> argv;
+        std::string binary = VANTOR_BINARY;
+        argv.push_back(binary.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(binary.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// The exit status, or none when the child had to be killed after the timeout.
+std::optional<int> WaitForExit(const Child& child, Clock::duration timeout) {
+    const auto end = Clock::now() + timeout;
+    while (Clock::now() < end) {
+        int status = 0;
+        const pid_t done = ::waitpid(child.pid, &status, WNOHANG);
+        if (done == child.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(child.pid, SIGKILL);
+    ::waitpid(child.pid, nullptr, 0);
+    return std::nullopt;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool FolderHasJson(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return false;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") return true;
+    return false;
+}
+
+// The game is in play once its log says the level manager has set the level up (debug builds say so).
+bool WaitForLog(const Child& child, const std::string& text, Clock::duration timeout) {
+    const auto end = Clock::now() + timeout;
+    while (Clock::now() < end) {
+        if (ReadText(child.log).find(text) != std::string::npos) return true;
+        int status = 0;
+        if (::waitpid(child.pid, &status, WNOHANG) == child.pid) return false; // ended early
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+struct SignalCase {
+    const char* name;
+    int signal;
+    bool headless;
+};
+
+class VantorSignalTest : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(VantorSignalTest, EndsAsAQuitAndSavesProgressAndCurrencies) {
+    const SignalCase& c = GetParam();
+    const fs::path dir = FreshDir(c.name);
+    const fs::path data = dir / "data";
+    std::vector<std::string> args = {"--data-dir", data.string(), "--debug"};
+    if (c.headless) args.insert(args.begin(), "--headless");
+    const Child child = Start(args, dir / "log.txt");
+    ASSERT_GT(child.pid, 0);
+
+    const bool playing = WaitForLog(child, "Finished LevelManager setup.", kStartTimeout);
+    // Let a few more frames run so the level's services are all awake.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(child.pid, c.signal);
+    const std::optional<int> status = WaitForExit(child, kExitTimeout);
+    const std::string log = ReadText(child.log);
+    ASSERT_TRUE(playing) << log;
+    ASSERT_TRUE(status.has_value()) << "the game did not end after the signal\n" << log;
+    EXPECT_EQ(*status, 0) << log;
+    EXPECT_TRUE(FolderHasJson(data / "Levels")) << log;
+    EXPECT_TRUE(FolderHasJson(data / "Economy")) << log;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, VantorSignalTest,
+                         ::testing::Values(SignalCase{"HeadlessSigint", SIGINT, true},
+                                           SignalCase{"HeadlessSigterm", SIGTERM, true},
+                                           SignalCase{"WindowSigint", SIGINT, false},
+                                           SignalCase{"WindowSigterm", SIGTERM, false}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args; // "{dir}" is replaced by the test's own folder
+    const char* message;
+};
+
+class VantorRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(VantorRefusalTest, StopsAtStartWithOneLineAndStatusTwo) {
+    const RefusalCase& c = GetParam();
+    const fs::path dir = FreshDir(c.name);
+    std::ofstream(dir / "a-file") << "not a folder";
+    std::vector<std::string> args = {"--headless"};
+    for (std::string a : c.args) {
+        if (const size_t at = a.find("{dir}"); at != std::string::npos) a.replace(at, 5, dir.string());
+        args.push_back(a);
+    }
+    const Child child = Start(args, dir / "log.txt");
+    ASSERT_GT(child.pid, 0);
+    const std::optional<int> status = WaitForExit(child, kExitTimeout);
+    const std::string log = ReadText(child.log);
+    ASSERT_TRUE(status.has_value()) << log;
+    EXPECT_EQ(*status, 2) << log;
+    EXPECT_NE(log.find(c.message), std::string::npos) << log;
+    // Nothing was played, so nothing was saved anywhere near the folder named.
+    EXPECT_FALSE(fs::exists(dir / "a-file" / "Levels"));
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, VantorRefusalTest,
+    ::testing::Values(
+        RefusalCase{"FramesNotANumber",
+                    {"--frames", "abc", "--data-dir", "{dir}/data"},
+                    "--frames takes a whole number of frames, 0 or more; got 'abc'."},
+        RefusalCase{"FramesNegative", {"--frames", "-3", "--data-dir", "{dir}/data"}, "--frames takes"},
+        RefusalCase{"DataFolderUnderAFile",
+                    {"--frames", "5", "--data-dir", "{dir}/a-file/data"},
+                    "a-file/data cannot be used"},
+        RefusalCase{
+            "DataFolderIsAFile", {"--frames", "5", "--data-dir", "{dir}/a-file"}, "a-file cannot be used"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(VantorRefusalTest, MalformedFramesMessageIsOneShortLine) {
+    const fs::path dir = FreshDir("FramesOneLine");
+    const Child child =
+        Start({"--headless", "--frames", "abc", "--data-dir", (dir / "data").string()}, dir / "log.txt");
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(WaitForExit(child, kExitTimeout).has_value());
+    const std::string log = ReadText(child.log);
+    EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_LT(log.size(), 120u) << log;
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace vantor_process_test
