@@ -145,13 +145,13 @@ void HomeScene::Build() {
     BuildThemesPanel(main.GetTransform(), themes);
     engine::Button& play = SceneButton(main.GetTransform(), "PlayButton", "Play", "play", {0, -620}, {760, 180},
                                        MetaUi::kPrimary, MetaServices::kLevelScene, 72);
-    SceneButton(main.GetTransform(), "DressUpButton", "Dress up", "magic", {-255, -820}, {350, 130},
-                MetaUi::kSecondary, "Scenes/Reward", 40);
-    StateButton(main.GetTransform(), "PetsButton", "Pets", "paw", {105, -820}, {330, 130}, MetaUi::kMint,
+    SceneButton(main.GetTransform(), "DressUpButton", "Dress up", "magic", {-310, -820}, {380, 130},
+                MetaUi::kSecondary, "Scenes/Reward", 44);
+    StateButton(main.GetTransform(), "PetsButton", "Pets", "paw", {30, -820}, {260, 130}, MetaUi::kMint,
                 PelkoState::DogDisplay);
-    SceneButton(main.GetTransform(), "SlotsButton", "", "star", {345, -820}, {130, 130}, MetaUi::kGold,
+    SceneButton(main.GetTransform(), "SlotsButton", "", "diamond", {257, -820}, {150, 130}, MetaUi::kGold,
                 "Scenes/SlotMachine");
-    SceneButton(main.GetTransform(), "WorldButton", "", "home", {-345, 860}, {0, 0}, MetaUi::kInk,
+    SceneButton(main.GetTransform(), "WorldButton", "", "cubes", {425, -820}, {150, 130}, MetaUi::kInk,
                 "Scenes/MetaWorld");
 
     auto& hint = MetaUi::Node(play.GetTransform(), "PlayHint", {250, -40}, {120, 120});
