@@ -8,6 +8,7 @@
 #include "game/scenes/MechanicsDemoScene.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/RewardScene.h"
+#include "game/scenes/SlotMachineScene.h"
 
 namespace Zanto {
 namespace {
@@ -18,6 +19,7 @@ namespace {
     engine::Scenes::Register(MechanicsDemoScene::kName, &MechanicsDemoScene::Build);
     engine::Scenes::Register(HomeScene::kName, &HomeScene::Build);
     engine::Scenes::Register(RewardScene::kName, &RewardScene::Build);
+    engine::Scenes::Register(SlotMachineScene::kName, &SlotMachineScene::Build);
     return true;
 }();
 
