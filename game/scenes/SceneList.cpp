@@ -6,6 +6,9 @@
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MechanicsDemoScene.h"
+#include "game/scenes/HomeScene.h"
+#include "game/scenes/RewardScene.h"
+#include "game/scenes/SlotMachineScene.h"
 
 namespace Zanto {
 namespace {
@@ -14,6 +17,9 @@ namespace {
     engine::Scenes::Register(LaunchScene::kName, &LaunchScene::Build);
     engine::Scenes::Register(LevelScene::kName, &LevelScene::Build);
     engine::Scenes::Register(MechanicsDemoScene::kName, &MechanicsDemoScene::Build);
+    engine::Scenes::Register(HomeScene::kName, &HomeScene::Build);
+    engine::Scenes::Register(RewardScene::kName, &RewardScene::Build);
+    engine::Scenes::Register(SlotMachineScene::kName, &SlotMachineScene::Build);
     return true;
 }();
 

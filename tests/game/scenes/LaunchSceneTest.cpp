@@ -25,7 +25,7 @@ TEST(LaunchScene, IsBuildIndexZeroAndItsShippedGameModeLoads) {
     EXPECT_EQ(engine::Scenes::BuildIndexOf("Launch"), 0);
     auto mode = Zanto::LaunchScene::LoadDefaultGameMode();
     EXPECT_EQ(mode->Name(), "Vantor");
-    EXPECT_EQ(mode->sceneToLoad->Name, "Level");
+    EXPECT_EQ(mode->sceneToLoad->Name, "Home");
     EXPECT_TRUE(engine::Scenes::Exists(mode->sceneToLoad->Name));
     EXPECT_EQ(mode->levelManager, "VantorLevelManager");
 }
@@ -45,7 +45,8 @@ TEST(LaunchScene, StartsTheServicesLoadsTheLevelSceneAndSavesOnQuit) {
     EXPECT_EQ(Zanto::Economy::CurrencyManager::Instance->GetAmountOf(Zanto::Economy::Currency::Coins), 50);
     EXPECT_TRUE(h.Logs().Contains("Game mode selected was: <color=#00FF00FF>Vantor</color>"));
 
-    h.Step(3);
+    // Home first; a new player is sent on to the level from there.
+    h.Step(4);
     EXPECT_EQ(engine::Device::TargetFrameRate(), 60);
     EXPECT_TRUE(engine::Device::NeverSleep());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Level");

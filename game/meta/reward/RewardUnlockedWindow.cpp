@@ -1,0 +1,26 @@
+#include "game/meta/reward/RewardUnlockedWindow.h"
+
+#include "engine/text/Icons.h"
+#include "game/framework/haptics/HapticsProvider.h"
+#include "game/meta/reward/PelkoSettingsProvider.h"
+#include "game/meta/reward/RewardScreenController.h"
+
+namespace Zanto::Pelko {
+
+void RewardUnlockedWindow::Start() { HapticsProvider::Success(); }
+
+void RewardUnlockedWindow::Setup(const PelkoItem& targetItem) {
+    if (engine::Image* icon = RewardIcon.Get(); icon && !targetItem.ItemIcon.empty())
+        icon->SetSprite(engine::Icons::MakeSprite(targetItem.ItemIcon));
+    const std::string typeIcon = PelkoSettingsProvider::TypeIconOf(targetItem.Type);
+    if (engine::Image* type = RewardTypeIcon.Get(); type && !typeIcon.empty())
+        type->SetSprite(engine::Icons::MakeSprite(typeIcon));
+    if (engine::Label* name = RewardName.Get()) name->SetText(targetItem.ItemName);
+}
+
+void RewardUnlockedWindow::CheckFinishAndClose() {
+    if (RewardScreenController* screen = RewardScreenController::Instance.Get()) screen->CheckIfPetWasCompleted();
+    Close();
+}
+
+} // namespace Zanto::Pelko

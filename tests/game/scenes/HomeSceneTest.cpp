@@ -1,0 +1,116 @@
+// The meta screens as a player reaches them from launch, on the shipped assets.
+
+#include "game/scenes/HomeScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/framework/economy/CurrencyManager.h"
+#include "game/framework/scenemanagement/ChangeSceneButton.h"
+#include "game/framework/windows/Window.h"
+#include "game/meta/background/BackgroundManager.h"
+#include "game/meta/petdisplay/ChangePelkoStateCommand.h"
+#include "game/meta/petdisplay/PelkoObjectsStateController.h"
+#include "game/meta/petdisplay/PelkosDisplayController.h"
+#include "game/meta/pets/CurrencyGiverDisplay.h"
+#include "game/meta/pets/CurrencyProgressionProvider.h"
+#include "game/meta/pets/PelkoPlayerLevelProvider.h"
+#include "game/scenes/LaunchScene.h"
+#include "game/scenes/MetaLevelHooks.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using Zanto::Economy::Currency;
+using Zanto::Economy::CurrencyManager;
+
+namespace {
+
+class HomeSceneTest : public ::testing::Test {
+protected:
+    void Launch(int shownLevel) {
+        engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
+                                             R"({"_levelIndex":)" + std::to_string(shownLevel - 1) +
+                                                 R"(,"_highestLevelIndex":)" + std::to_string(shownLevel - 1) +
+                                                 R"(,"_shownLevelIndex":)" + std::to_string(shownLevel) + "}");
+        h.LoadScene(Zanto::LaunchScene::kName);
+        h.Step(4);
+    }
+    std::string Active() { return engine::SceneManager::GetActiveScene()->name; }
+    // Presses the scene button of that name and lets the switch happen.
+    void Press(const std::string& name) {
+        for (auto* button : engine::FindObjectsOfType<Zanto::ChangeSceneButton>())
+            if (button->GetGameObject().Name() == name) {
+                button->TryLoadScene();
+                h.Step(3);
+                return;
+            }
+        ADD_FAILURE() << "no scene button " << name;
+    }
+
+    engine::testing::Harness h;
+};
+
+} // namespace
+
+TEST_F(HomeSceneTest, APlayerOnTheFirstLevelGoesOnToTheLevelAndLaterOnesStayHome) {
+    Launch(1);
+    EXPECT_EQ(Active(), "Level");
+    EXPECT_NE(Zanto::Pelko::PelkoPlayerLevelProvider::Instance, nullptr);
+    EXPECT_TRUE(h.GetWorld().FatalError().empty());
+}
+
+TEST_F(HomeSceneTest, HomeReachesEveryScreenAndEachLeadsBack) {
+    Launch(2);
+    ASSERT_EQ(Active(), "Home");
+    ASSERT_NE(Zanto::Pelko::PelkosDisplayController::Instance, nullptr);
+    EXPECT_EQ(Zanto::Pelko::PelkosDisplayController::Instance->CurrentDogData->DogName, "Biscuit");
+    EXPECT_EQ(CurrencyManager::Instance->GetAmountOf(Currency::Spin), 3);
+    // The pet browser and back.
+    for (auto* command : engine::FindObjectsOfType<Zanto::Pelko::ChangePelkoStateCommand>())
+        if (command->TargetState == Zanto::Pelko::PelkoState::DogDisplay) command->ChangePelkoState();
+    h.Step();
+    EXPECT_EQ(Zanto::Pelko::PelkoObjectsStateController::Instance->CurrentLink, 1);
+    Zanto::Pelko::PelkoStateController::Instance->ChangePelkoState(Zanto::Pelko::PelkoState::HomeMain);
+    h.Step();
+    Press("DressUpButton");
+    EXPECT_EQ(Active(), "Reward");
+    Press("HomeButton");
+    EXPECT_EQ(Active(), "Home");
+    Press("PlayButton");
+    EXPECT_EQ(Active(), "Level");
+    EXPECT_TRUE(h.GetWorld().FatalError().empty());
+}
+
+TEST_F(HomeSceneTest, TheWinWindowPaysTheAwardShowsItStepsTheThemeAndContinuesHome) {
+    Launch(2);
+    auto* store = CurrencyManager::Instance.Get();
+    ASSERT_NE(store, nullptr);
+    // Item 0 of Biscuit costs 10 with factor 3: 1.1 × 10 / 3 = 3.67 → 4.
+    EXPECT_EQ(Zanto::Pelko::CurrencyProgressionProvider::Instance->GetCurrencyAmount(), 4);
+    // A level scene stand-in: the backdrop the level gets, and a window the win window's additions go on.
+    engine::Scenes::Register("WinWindowStandIn", [] {
+        Zanto::AddLevelBackground();
+        auto& canvas = engine::GameObject::Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& window = engine::GameObject::Create("WinWindow", &canvas.GetTransform());
+        window.AddComponent<engine::RectTransform>().Stretch();
+        window.AddComponent<Zanto::Window>();
+        Zanto::AddMetaToWinWindow(window);
+    });
+    engine::SceneManager::LoadSingle("WinWindowStandIn");
+    h.Step(3);
+    EXPECT_EQ(store->GetAmountOf(Currency::PelkoCoins), 4);
+    auto* display = engine::FindObjectOfType<Zanto::Pelko::CurrencyGiverDisplay>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->textDisplay->Text(), "+4");
+    EXPECT_EQ(engine::Preferences::GetInt(Zanto::Pelko::BackgroundManager::UNLOCK_STATUS, 0), 1);
+    Press("ContinueButton");
+    EXPECT_EQ(Active(), "Home");
+}
+
