@@ -62,7 +62,7 @@ public:
     void AddEnergy(int amount);
     bool ConsumeEnergy(int amount);
     void ReviveBoard();
-    // Sets or clears the busy flag of every cell (the energy bar's buy hint holds the board this way).
+    // Sets or clears the busy flag of every cell (the buy hint and the power-up tutorial hold the board).
     void SetAllPiecesBusy(bool busy);
     // Every setting but COMPLETE is ignored while the board is COMPLETE.
     void SwitchBoardState(BoardState state);
@@ -198,7 +198,6 @@ public:
     std::vector<engine::Ref<GridNode>> PowerUpCells(HelperType helperType, GridNode& gridNode);
     // Frees only the cell at (x, z) and makes every other one busy; none and no change off the board.
     GridNode* OnboardingSelectPiece(glm::ivec2 coordinate);
-    void SetAllPiecesBusy(bool isBusy);
     GridNode* GetNode(glm::ivec3 coordinate) const { return GetNode(coordinate.x, coordinate.z); }
 
 private:

@@ -231,10 +231,4 @@ GridNode* Gameboard::OnboardingSelectPiece(glm::ivec2 coordinate) {
     return NodeAt(coordinate.x, coordinate.y);
 }
 
-void Gameboard::SetAllPiecesBusy(bool isBusy) {
-    for (int x = 0; x < m_gridNodes.Width(); ++x)
-        for (int z = 0; z < m_gridNodes.Height(); ++z)
-            if (GridNode* node = m_gridNodes(x, z).Get()) node->SetIsBusy(isBusy);
-}
-
 } // namespace Zanto::Vantor
