@@ -60,15 +60,17 @@ const engine::TemplateRegistration kHand("OnboardingHand", [](engine::GameObject
 });
 
 // The pointer in the board's world, standing over a cell.
+// The pointer in the board's world: the root stands on the cell, the marker floats above the tallest stack.
 const engine::TemplateRegistration kWorldHand("OnboardingWorldHand", [](engine::GameObject& root) {
-    auto& renderer = root.AddComponent<engine::MeshRenderer>();
-    renderer.SetMesh(engine::Mesh::Sphere(0.3f));
+    auto& marker = engine::GameObject::Create("Marker", &root.GetTransform());
+    marker.GetTransform().SetLocalPosition({0, 3.0f, 0});
+    auto& renderer = marker.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(engine::Mesh::Sphere(0.35f));
     renderer.SetSharedMaterials({engine::Material::Create("OnboardingHand", kHandColour)});
-    root.GetTransform().SetLocalPosition({0, 1.2f, 0});
 });
 
 const engine::TemplateRegistration kText("OnboardingText", [](engine::GameObject& root) {
-    Place(root, {0, 620}, {1000, 160});
+    Place(root, {0, -760}, {1000, 160});
     auto& label = root.AddComponent<engine::Label>();
     label.SetText("Swipe the stack onto its neighbour");
     label.SetFontSize(56);
