@@ -58,6 +58,22 @@ TEST(OnboardingCells, BadCellListsStopTheContainerNamingTheEntryField) {
         {"startPieceCoordinate": [2, 1], "targetCoordinate": [2, 3]}]})"));
 }
 
+TEST(OnboardingCells, ALevelTutorialsCellsMustLieOnItsLevelsBoard) {
+    const auto value = engine::OrderedJson::parse(R"({"pieceCoordinates": [
+        {"pieceACoordinate": [4, 1], "pieceBCoordinate": [5, 1]}]})");
+    const engine::AssetReader entry("Onboardings/Test.json", value);
+    MechanicsOnboarding onBoard;
+    EXPECT_NO_THROW(onBoard.ReadDesignerFields(entry, 0, 0)) << "not tied to one level: not checked";
+    MechanicsOnboarding offBoard;
+    try {
+        offBoard.ReadDesignerFields(entry, 5, 8);
+        ADD_FAILURE();
+    } catch (const engine::ConfigError& e) {
+        EXPECT_NE(std::string(e.what()).find("pieceCoordinates[0]"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Onboardings/Test.json"), std::string::npos) << e.what();
+    }
+}
+
 // A 5 x 4 board, a service root with the touch input, and the tutorial under test made by hand.
 class BoardOnboarding : public ::testing::Test {
 protected:
