@@ -10,10 +10,13 @@
 #include "game/board/input/PlayerInputSystem.h"
 #include "game/board/leveldata/LevelValidation.h"
 #include "game/framework/gamemode/GameModeProvider.h"
+#include "game/framework/onboardings/OnboardingManager.h"
 #include "game/framework/windows/UiRoot.h"
 #include "game/level/goal/GoalManager.h"
 #include "game/level/preview/PowerUpPreviewVisual.h"
 #include "game/framework/awaits/AwaitExtensions.h"
+
+#include <algorithm>
 
 namespace Zanto::Vantor {
 namespace {
@@ -55,10 +58,23 @@ void GameServiceManager::Start() {
         engine::Log::Error("[GameServiceManager] No Gameboard is set; the board is not built.");
     if (playerInputSystem && gameboard) playerInputSystem->InitializeInput(*gameboard);
     if (goalManager) goalManager->InitializeManager(m_levelData);
+    CheckForOnboardings();
+}
+
+void GameServiceManager::CheckForOnboardings() {
+    // The last step of the set-up: the level's tutorials need the finished board to point at.
+    OnboardingManager* onboardings = OnboardingManager::Instance.Get();
+    const auto& provider = GameModes::GameModeProvider::Instance;
+    const LevelsSystem* levels = provider ? provider->CurrentLevelsSystem.get() : nullptr;
+    if (!onboardings || !levels) return;
+    onboardings->levelWidth = m_levelData->width;
+    onboardings->levelHeight = m_levelData->height;
+    onboardings->CheckForOnboardings(levels->ShownLevelIndex());
 }
 
 void GameServiceManager::TogglePlayerInput(bool enabled) {
-    if (playerInputSystem) playerInputSystem->SetInputLocked(!enabled);
+    m_inputLocks = enabled ? std::max(0, m_inputLocks - 1) : m_inputLocks + 1;
+    if (playerInputSystem) playerInputSystem->SetInputLocked(m_inputLocks > 0);
 }
 
 bool GameServiceManager::IsBoardBusy() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The level scene's service root. Before its first frame it builds the level in a fixed order: the level's
-// colours and goals, the tile pool, the board, the touch input, then the goals. Afterwards every gameplay part reaches the
-// tuning asset, the board and the goals through its one instance.
+// colours and goals, the tile pool, the board, the touch input, then the goals. Afterwards every gameplay
+// part reaches the tuning asset, the board and the goals through its one instance.
 
 #include "engine/core/Object.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
@@ -51,11 +51,15 @@ public:
 
     engine::Ref<Vantor::PlayerInputSystem> PlayerInputSystem() const { return playerInputSystem; }
     bool IsBoardBusy() const;
-    // Locks the touch input while `enabled` is false (tutorials, the settings window).
+    // One lock of the touch input: false takes one, true gives one back. Tutorial, settings and pause
+    // windows may be open over each other, so the input stays off while any of them holds a lock.
     void TogglePlayerInput(bool enabled);
+    int InputLocks() const { return m_inputLocks; }
     void CreatePieceFactory(const std::vector<TileTypeRef>& selectedTileTypes);
 
 private:
+    void CheckForOnboardings();
+
     std::shared_ptr<const LevelDataSO> m_levelData;
     engine::Ref<Vantor::PieceFactory> m_pieceFactory;
     engine::Ref<UiRoot> m_uiRoot;
@@ -112,6 +116,8 @@ private:
     void Arm(HelperType helperType, void (Vantor::Gameboard::*effect)(Vantor::GridNode&));
     void Disarm();
     engine::Task<> TriggerSequence(engine::Ref<Vantor::GridNode> gridNode);
+    // Tutorials, the settings window and the pause window each hold one while open.
+    int m_inputLocks = 0;
 };
 
 

@@ -1,0 +1,156 @@
+// The level tutorials: the hand pointers and text label they show, the tutorial behaviours the tutorials
+// container names, and the explanation windows of the window tutorials.
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/framework/onboardings/OnboardingTemplateRegistry.h"
+#include "game/framework/windows/WindowTemplateRegistry.h"
+#include "game/level/onboarding/IceBlockerOnboarding.h"
+#include "game/level/onboarding/MechanicsOnboarding.h"
+#include "game/level/onboarding/OnboardingCells.h"
+#include "game/level/onboarding/PickerOnboarding.h"
+#include "game/level/onboarding/RockBlockerOnboarding.h"
+#include "game/level/onboarding/ShuffleOnboarding.h"
+#include "game/level/onboarding/SwapMechanicsOnboarding.h"
+#include "game/level/onboarding/TornadoOnboarding.h"
+#include "game/level/onboarding/WindowOnboarding.h"
+
+#include <string>
+
+namespace Zanto::Vantor::Onboardings {
+namespace {
+
+constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr engine::Color kPanel{0.16f, 0.18f, 0.32f, 0.98f};
+constexpr engine::Color kActive{0.26f, 0.62f, 0.36f, 1.0f};
+constexpr engine::Color kInactive{0.40f, 0.40f, 0.46f, 1.0f};
+constexpr engine::Color kHandColour{1.0f, 0.92f, 0.35f, 0.9f};
+
+engine::RectTransform& Place(engine::GameObject& go, glm::vec2 position, glm::vec2 size) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::Label& AddText(engine::Transform& parent, const std::string& text, float size, glm::vec2 position,
+                       glm::vec2 box) {
+    auto& go = engine::GameObject::Create("Text", &parent);
+    Place(go, position, box);
+    auto& label = go.AddComponent<engine::Label>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(engine::Color::White());
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    return label;
+}
+
+// The pointer over the screen, for tutorials that place it at a cell's screen point.
+const engine::TemplateRegistration kHand("OnboardingHand", [](engine::GameObject& root) {
+    Place(root, {0, 0}, {110, 110});
+    root.AddComponent<engine::Image>().SetColor(kHandColour);
+});
+
+// The pointer in the board's world, standing over a cell.
+// The pointer in the board's world: the root stands on the cell, the marker floats above the tallest stack.
+const engine::TemplateRegistration kWorldHand("OnboardingWorldHand", [](engine::GameObject& root) {
+    auto& marker = engine::GameObject::Create("Marker", &root.GetTransform());
+    marker.GetTransform().SetLocalPosition({0, 3.0f, 0});
+    auto& renderer = marker.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(engine::Mesh::Sphere(0.35f));
+    renderer.SetSharedMaterials({engine::Material::Create("OnboardingHand", kHandColour)});
+});
+
+const engine::TemplateRegistration kText("OnboardingText", [](engine::GameObject& root) {
+    Place(root, {0, -760}, {1000, 160});
+    auto& label = root.AddComponent<engine::Label>();
+    label.SetText("Swipe the stack onto its neighbour");
+    label.SetFontSize(56);
+    label.SetColor(engine::Color::White());
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+});
+
+const OnboardingTemplateRegistration kTap(
+    "TapOnboarding", [](engine::GameObject& root) { root.AddComponent<MechanicsOnboarding>(); },
+    &CheckTapPairs);
+const OnboardingTemplateRegistration kSwipe(
+    "SwipeOnboarding", [](engine::GameObject& root) { root.AddComponent<SwapMechanicsOnboarding>(); },
+    &CheckSwipePairs);
+const OnboardingTemplateRegistration kRock(
+    "RockBlockerWindowOnboarding", [](engine::GameObject& root) { root.AddComponent<WindowOnboarding>(); },
+    &WindowOnboarding::CheckFields);
+const OnboardingTemplateRegistration kIce(
+    "IceBlockerWindowOnboarding", [](engine::GameObject& root) { root.AddComponent<WindowOnboarding>(); },
+    &WindowOnboarding::CheckFields);
+const OnboardingTemplateRegistration kPicker(
+    "PickerWindowOnboarding", [](engine::GameObject& root) { root.AddComponent<WindowOnboarding>(); },
+    &WindowOnboarding::CheckFields);
+
+// An explanation panel with a dismiss button whose Inactive face shows until the window's delay is over.
+template <class W>
+void BuildWindow(engine::GameObject& root, const std::string& title, const std::string& body) {
+    root.AddComponent<engine::RectTransform>().Stretch();
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<engine::Image>().SetColor(kShade);
+    auto& panel = engine::GameObject::Create("Panel", &root.GetTransform());
+    Place(panel, {0, 0}, {860, 900});
+    panel.AddComponent<engine::Image>().SetColor(kPanel);
+    AddText(panel.GetTransform(), title, 76, {0, 320}, {800, 140});
+    AddText(panel.GetTransform(), body, 48, {0, 60}, {760, 360});
+
+    auto& buttonObject = engine::GameObject::Create("Button", &panel.GetTransform());
+    Place(buttonObject, {0, -300}, {420, 130});
+    auto& multi = buttonObject.AddComponent<MultipleImageButton>();
+    for (ButtonState state : {ButtonState::Active, ButtonState::Inactive}) {
+        auto& face = engine::GameObject::Create(ToString(state), &buttonObject.GetTransform());
+        face.AddComponent<engine::RectTransform>().Stretch();
+        auto& image = face.AddComponent<engine::Image>();
+        image.SetColor(state == ButtonState::Active ? kActive : kInactive);
+        auto& button = face.AddComponent<engine::Button>();
+        button.SetTargetGraphic(&image);
+        AddText(face.GetTransform(), "Got it!", 52, {0, 0}, {420, 130});
+        // Until the delay is over only the inactive face shows, so the window cannot be dismissed yet.
+        face.SetActive(state == ButtonState::Inactive);
+        ImageButtonData data;
+        data.state = state;
+        data.button = engine::Ref<engine::Button>(button);
+        multi.ButtonsData.push_back(std::move(data));
+    }
+    auto& window = root.AddComponent<W>();
+    window.button = engine::Ref<MultipleImageButton>(multi);
+}
+
+const WindowTemplateRegistration<RockBlockerOnboarding>
+    kRockWindow("RockBlockerOnboarding", [](engine::GameObject& root) {
+        BuildWindow<RockBlockerOnboarding>(root, "Rocks",
+                                           "Rocks block the board. Blast stacks next to them to break them.");
+    });
+const WindowTemplateRegistration<IceBlockerOnboarding>
+    kIceWindow("IceBlockerOnboarding", [](engine::GameObject& root) {
+        BuildWindow<IceBlockerOnboarding>(root, "Ice",
+                                          "Frozen stacks thaw when you blast stacks next to them.");
+    });
+const WindowTemplateRegistration<PickerOnboarding>
+    kPickerWindow("PickerOnboarding", [](engine::GameObject& root) {
+        BuildWindow<PickerOnboarding>(root, "Colour picker",
+                                      "Tap a stack to blast every stack of its colour.");
+    });
+const WindowTemplateRegistration<ShuffleOnboarding>
+    kShuffleWindow("ShuffleOnboarding", [](engine::GameObject& root) {
+        BuildWindow<ShuffleOnboarding>(root, "Shuffle", "Mixes up the stacks on the board.");
+    });
+const WindowTemplateRegistration<TornadoOnboarding>
+    kTornadoWindow("TornadoOnboarding", [](engine::GameObject& root) {
+        BuildWindow<TornadoOnboarding>(root, "Tornado", "Sweeps stacks off the board.");
+    });
+
+} // namespace
+} // namespace Zanto::Vantor::Onboardings
