@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/storage/Assets.h"
 #include "game/board/gameplay/Gameboard.h"
@@ -58,6 +59,8 @@ bool PickSwap(const Gameboard& board, engine::SubtractiveRandom& random, GridNod
 
 Played PlayLevel() {
     engine::World::Reset();
+    // Nothing is drawn: there is no camera, and the covered-cap pass that prepares drawing is off.
+    engine::RenderSystem::SetHideCoveredCaps(false);
     auto settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
     auto level = std::make_shared<LevelDataSO>(*engine::Assets::Load<LevelDataSO>("Levels/Level_1.json"));
     level->isEnergyInfinite = true;
