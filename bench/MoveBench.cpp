@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/random/SubtractiveRandom.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/Assets.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
@@ -51,7 +51,8 @@ bool PickSwap(const Gameboard& board, engine::SubtractiveRandom& random, GridNod
             }
         }
     if (candidates.empty()) return false;
-    const auto& pick = candidates[static_cast<std::size_t>(random.Next(0, static_cast<int>(candidates.size())))];
+    const auto& pick =
+        candidates[static_cast<std::size_t>(random.Next(0, static_cast<int>(candidates.size())))];
     a = pick.first;
     b = pick.second;
     return true;
