@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/SubtractiveRandom.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/Assets.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
@@ -50,7 +51,8 @@ bool PickSwap(const Gameboard& board, engine::SubtractiveRandom& random, GridNod
             }
         }
     if (candidates.empty()) return false;
-    const auto& pick = candidates[static_cast<std::size_t>(random.Next(0, static_cast<int>(candidates.size())))];
+    const auto& pick =
+        candidates[static_cast<std::size_t>(random.Next(0, static_cast<int>(candidates.size())))];
     a = pick.first;
     b = pick.second;
     return true;
@@ -58,6 +60,8 @@ bool PickSwap(const Gameboard& board, engine::SubtractiveRandom& random, GridNod
 
 Played PlayLevel() {
     engine::World::Reset();
+    // Nothing is drawn: there is no camera, and the covered-cap pass that prepares drawing is off.
+    engine::RenderSystem::SetHideCoveredCaps(false);
     auto settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
     auto level = std::make_shared<LevelDataSO>(*engine::Assets::Load<LevelDataSO>("Levels/Level_1.json"));
     level->isEnergyInfinite = true;

@@ -49,8 +49,9 @@ GameObject* Resolve(GameObject& root, const std::string& path) {
     size_t start = 0;
     while (t && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        // A view, not a copy: every track resolves its path every frame.
+        const std::string_view part = std::string_view(path).substr(
+            start, slash == std::string::npos ? std::string_view::npos : slash - start);
         t = t->Find(part);
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -60,7 +61,10 @@ GameObject* Resolve(GameObject& root, const std::string& path) {
 
 void Set(GameObject& go, const AnimationTrack& track, float v) {
     Transform& t = go.GetTransform();
-    glm::vec3 p = t.LocalPosition(), s = t.LocalScale(), e = t.LocalEulerAngles();
+    // Euler angles are read back from the rotation only by the tracks that set them: the conversion is
+    // the costliest part of a frame of idle tiles.
+    glm::vec3 p = t.LocalPosition(), s = t.LocalScale();
+    auto e = [&t] { return t.LocalEulerAngles(); };
     switch (track.property) {
     case AnimProperty::LocalPositionX:
         p.x = v;
@@ -89,18 +93,24 @@ void Set(GameObject& go, const AnimationTrack& track, float v) {
     case AnimProperty::LocalScale:
         t.SetLocalScale(glm::vec3(v));
         break;
-    case AnimProperty::LocalEulerX:
-        e.x = v;
-        t.SetLocalEulerAngles(e);
+    case AnimProperty::LocalEulerX: {
+        glm::vec3 angles = e();
+        angles.x = v;
+        t.SetLocalEulerAngles(angles);
         break;
-    case AnimProperty::LocalEulerY:
-        e.y = v;
-        t.SetLocalEulerAngles(e);
+    }
+    case AnimProperty::LocalEulerY: {
+        glm::vec3 angles = e();
+        angles.y = v;
+        t.SetLocalEulerAngles(angles);
         break;
-    case AnimProperty::LocalEulerZ:
-        e.z = v;
-        t.SetLocalEulerAngles(e);
+    }
+    case AnimProperty::LocalEulerZ: {
+        glm::vec3 angles = e();
+        angles.z = v;
+        t.SetLocalEulerAngles(angles);
         break;
+    }
     case AnimProperty::Active:
         if (go.ActiveSelf() != (v > 0.5f)) go.SetActive(v > 0.5f);
         break;
@@ -119,8 +129,35 @@ void Set(GameObject& go, const AnimationTrack& track, float v) {
 } // namespace
 
 void AnimationClip::Apply(GameObject& root, float time) const {
-    for (const auto& track : m_tracks)
-        if (GameObject* go = Resolve(root, track.path)) Set(*go, track, track.Evaluate(time));
+    // The Euler tracks of one object are gathered and set once: each set is a conversion to a rotation,
+    // each read one back, and a rotation that did not change is not set at all.
+    GameObject* eulerTarget = nullptr;
+    glm::vec3 angles(0.0f), read(0.0f);
+    auto flush = [&] {
+        if (eulerTarget && angles != read) eulerTarget->GetTransform().SetLocalEulerAngles(angles);
+        eulerTarget = nullptr;
+    };
+    for (const auto& track : m_tracks) {
+        GameObject* go = Resolve(root, track.path);
+        if (!go) continue;
+        const bool euler = track.property == AnimProperty::LocalEulerX ||
+                           track.property == AnimProperty::LocalEulerY ||
+                           track.property == AnimProperty::LocalEulerZ;
+        if (!euler) {
+            Set(*go, track, track.Evaluate(time));
+            continue;
+        }
+        if (go != eulerTarget) {
+            flush();
+            eulerTarget = go;
+            angles = read = go->GetTransform().LocalEulerAngles();
+        }
+        const int axis = track.property == AnimProperty::LocalEulerX   ? 0
+                         : track.property == AnimProperty::LocalEulerY ? 1
+                                                                       : 2;
+        angles[axis] = track.Evaluate(time);
+    }
+    flush();
 }
 
 } // namespace engine

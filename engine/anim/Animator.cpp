@@ -172,7 +172,8 @@ void Animator::FireEvents(float from, float to, bool inclusiveStart) {
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
-    const int i = m_controller->ParameterIndex(c.parameter);
+    if (c.parameterIndex < 0) c.parameterIndex = m_controller->ParameterIndex(c.parameter);
+    const int i = c.parameterIndex;
     if (i < 0) return false;
     const float v = m_values[i];
     switch (c.mode) {
@@ -223,7 +224,7 @@ void Animator::Advance(float seconds) {
     if (taken) {
         // Triggers are used up by the transition that used them.
         for (const auto& c : taken->conditions) {
-            const int i = m_controller->ParameterIndex(c.parameter);
+            const int i = c.parameterIndex;
             if (i >= 0 && m_controller->Parameters()[i].type == AnimatorParameterType::Trigger)
                 m_values[i] = 0.0f;
         }

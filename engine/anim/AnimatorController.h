@@ -31,6 +31,9 @@ struct AnimatorCondition {
     ConditionMode mode = ConditionMode::If;
     std::string parameter;
     float threshold = 0.0f;
+    // The parameter's index in its controller, kept once found (negative: not yet): conditions are
+    // tested every frame by every animator.
+    mutable int parameterIndex = -1;
 };
 
 struct AnimatorTransition {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::AnimatorParameterType;
@@ -143,6 +145,58 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
     bare.SetBool("x", true); // no controller: nothing happens, nothing breaks
     h.Step();
     EXPECT_EQ(bare.CurrentStateName(), "");
+}
+
+} // namespace
+
+namespace {
+
+struct Disabler : engine::Behaviour {
+    engine::Animator* other = nullptr;
+    void OnHit() { other->SetEnabled(false); }
+};
+
+// An event that switches off an animator later in the frame's list: that one is not advanced this frame.
+TEST(AnimatorFrame, AnAnimatorSwitchedOffByAnEarlierOneIsSkipped) {
+    engine::testing::Harness h;
+    engine::GameObject& first = engine::GameObject::Create("First");
+    engine::GameObject& second = engine::GameObject::Create("Second");
+    auto& a = first.AddComponent<engine::Animator>();
+    auto& disabler = first.AddComponent<Disabler>();
+    auto& b = second.AddComponent<engine::Animator>();
+    disabler.other = &b;
+
+    auto hit = Clip("Hit", 1.0f, 0.0f);
+    hit->AddEvent(0.001f, "OnHit", &Disabler::OnHit);
+    auto ca = std::make_shared<engine::AnimatorController>();
+    ca->AddState("Hit", hit);
+    auto cb = std::make_shared<engine::AnimatorController>();
+    cb->AddState("Rise", Clip("Rise", 1.0f, 10.0f));
+    a.SetController(ca);
+    b.SetController(cb);
+    h.Step(3);
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(second.GetTransform().LocalPosition().y, 0.0f);
+}
+
+// Euler tracks of one object land together, each axis its own value.
+TEST(AnimatorFrame, EulerTracksOfOneObjectAllApply) {
+    engine::testing::Harness h;
+    engine::GameObject& go = engine::GameObject::Create("Tilt");
+    auto& anim = go.AddComponent<engine::Animator>();
+    auto clip = std::make_shared<engine::AnimationClip>("Tilt", 1.0f, false);
+    clip->AddTrack("", AnimProperty::LocalEulerX, {{0.0f, 20.0f}, {1.0f, 20.0f}});
+    clip->AddTrack("", AnimProperty::LocalEulerZ, {{0.0f, -30.0f}, {1.0f, -30.0f}});
+    clip->AddTrack("", AnimProperty::LocalPositionY, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Tilt", clip);
+    anim.SetController(controller);
+    h.Step(2);
+    const glm::vec3 e = go.GetTransform().LocalEulerAngles();
+    EXPECT_NEAR(e.x, 20.0f, 1e-3);
+    EXPECT_NEAR(e.y, 0.0f, 1e-3);
+    EXPECT_NEAR(std::fmod(e.z + 360.0f, 360.0f), 330.0f, 1e-3);
+    EXPECT_FLOAT_EQ(go.GetTransform().LocalPosition().y, 1.0f);
 }
 
 } // namespace

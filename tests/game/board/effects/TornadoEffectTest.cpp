@@ -69,7 +69,8 @@ TEST_F(Tornado, GroupsTheStacksByTopKind) {
     for (int x = 0; x < 4; ++x)
         for (const auto& tile : after[static_cast<size_t>(x)]) {
             EXPECT_EQ(tile->GridNode(), board.NodeAt(x, 0));
-            EXPECT_NEAR(tile->GetTransform().Position().x, board.NodeAt(x, 0)->GetTransform().Position().x, 1e-4);
+            EXPECT_NEAR(tile->GetTransform().Position().x, board.NodeAt(x, 0)->GetTransform().Position().x,
+                        1e-4);
         }
 }
 

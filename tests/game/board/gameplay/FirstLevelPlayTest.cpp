@@ -21,7 +21,8 @@ namespace {
 // Where the pointer meets the cell's stack: the top of its top tile, which no stack in front can hide.
 glm::vec2 ScreenOfStack(const GridNode& node) {
     glm::vec3 world = node.GetTransform().Position();
-    if (const TileBase* top = node.GetTopTile()) world = top->GetTransform().Position() + glm::vec3(0, 0.1f, 0);
+    if (const TileBase* top = node.GetTopTile())
+        world = top->GetTransform().Position() + glm::vec3(0, 0.1f, 0);
     const glm::vec3 p = engine::Camera::Main()->WorldToScreenPoint(world);
     return {std::round(p.x), std::round(p.y)};
 }
@@ -35,13 +36,14 @@ GridNode* CellUnder(glm::vec2 screen) {
     return nullptr;
 }
 
-// Three swaps that merge nothing (the shipped start layout fixes every top colour), so the level goes on. tests/fixtures/board/first_level_drags.txt replays the
-// same drags in the game itself (.ci/run).
+// Three swaps that merge nothing (the shipped start layout fixes every top colour), so the level goes on.
+// tests/fixtures/board/first_level_drags.txt replays the same drags in the game itself (.ci/run).
 TEST(FirstLevel, PlaysThreeDragsToTheEndAndLeavesTheBoardIdle) {
     engine::testing::Harness h;
     h.LoadScene("Launch");
     ASSERT_TRUE(h.StepUntil(
-        [] { return Gameboard::Instance && Gameboard::Instance->State() == Gameboard::BoardState::IDLE; }, 10.0));
+        [] { return Gameboard::Instance && Gameboard::Instance->State() == Gameboard::BoardState::IDLE; },
+        10.0));
     Gameboard& board = *Gameboard::Instance;
     int moves = 0;
     board.onMoveCompleteEvent.Subscribe([&moves] { ++moves; });

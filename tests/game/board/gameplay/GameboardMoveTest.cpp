@@ -227,11 +227,12 @@ TEST_F(SwapMove, AMegaMergeGivesTheBigStackGainInsteadOfTheNormalOne) {
 // but it takes one hit in the move.
 TEST_F(SwapMove, ABlockerNextToBothGroupsIsHitOnce) {
     const Stack r{k.red}, b{k.blue}, g{k.green}, y{k.yellow}, x{k.rock};
-    Gameboard& board = Build(Level({b, r, b, r, r, /* row 1 */ b, x, r, r, g, /* row 2 */ b, b, y, g, y}, 4, 3));
+    Gameboard& board =
+        Build(Level({b, r, b, r, r, /* row 1 */ b, x, r, r, g, /* row 2 */ b, b, y, g, y}, 4, 3));
     Swap(board, {1, 0}, {2, 0});
     EXPECT_EQ(moveCompletes, 1);
     EXPECT_EQ(board.m_remainingEnergy, 5); // 4 - 1 + 1 normal + 1 combo
-    h.StepSeconds(3.0); // any projectile still flying lands
+    h.StepSeconds(3.0);                    // any projectile still flying lands
     Blocker* rock = nullptr;
     for (int x0 = 0; x0 < 5; ++x0)
         for (int z = 0; z < 3; ++z)

@@ -350,12 +350,24 @@ TEST_F(Gravity, OneColumnTable) {
         Gameboard& b = Column(4);
         for (int z = 0; z < 4; ++z) {
             switch (c.before[static_cast<size_t>(z)]) {
-            case 'H': b.NodeAt(0, z)->SwitchNodeState(NodeState::HOLE); break;
-            case 'R': Put(b, z, pool.GetPiece(k.red)); break;
-            case 'b': Put(b, z, pool.GetPiece(k.red)); b.NodeAt(0, z)->SetIsBusy(true); break;
-            case 'X': Put(b, z, pool.GetBlocker(k.rock)); break;
-            case 'G': dynamic_cast<Blocker&>(Put(b, z, pool.GetBlocker(k.rock))).actAsHole = true; break;
-            default: break;
+            case 'H':
+                b.NodeAt(0, z)->SwitchNodeState(NodeState::HOLE);
+                break;
+            case 'R':
+                Put(b, z, pool.GetPiece(k.red));
+                break;
+            case 'b':
+                Put(b, z, pool.GetPiece(k.red));
+                b.NodeAt(0, z)->SetIsBusy(true);
+                break;
+            case 'X':
+                Put(b, z, pool.GetBlocker(k.rock));
+                break;
+            case 'G':
+                dynamic_cast<Blocker&>(Put(b, z, pool.GetBlocker(k.rock))).actAsHole = true;
+                break;
+            default:
+                break;
             }
         }
         Drop(b, 4, c.onLevelStart);
@@ -364,10 +376,10 @@ TEST_F(Gravity, OneColumnTable) {
             const GridNode& node = *b.NodeAt(0, z);
             const auto* blocker = dynamic_cast<const Blocker*>(node.GetTopTile());
             after += node.NodeState() == NodeState::HOLE ? 'H'
-                     : node.TileCount() == 0           ? '.'
-                     : blocker                         ? (blocker->ActAsHole() ? 'G' : 'X')
-                     : node.IsBusy()                   ? 'b'
-                                                       : 'R';
+                     : node.TileCount() == 0             ? '.'
+                     : blocker                           ? (blocker->ActAsHole() ? 'G' : 'X')
+                     : node.IsBusy()                     ? 'b'
+                                                         : 'R';
         }
         EXPECT_EQ(after, c.after);
         engine::Destroy(b.GetGameObject());

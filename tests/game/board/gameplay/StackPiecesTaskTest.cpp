@@ -21,7 +21,8 @@ using testkit::Kinds;
 class StackPieces : public ::testing::Test {
 protected:
     StackPieces() {
-        // The kinds are this test's own: a pitch step of 1 makes the jump sound's pitch read the tile's place.
+        // The kinds are this test's own: a pitch step of 1 makes the jump sound's pitch read the tile's
+        // place.
         const_cast<TileTypeSO&>(*k.red).selectPitchChange = 1.0f;
         auto level = std::make_shared<LevelDataSO>();
         level->width = 3;

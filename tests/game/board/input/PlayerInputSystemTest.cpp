@@ -115,11 +115,11 @@ TEST_F(TouchInput, TheSixSectorsAndTheOddRowRule) {
         glm::ivec3 even, odd;
     };
     const Case cases[] = {
-        {0.0, {1, 0, 0}, {1, 0, 0}},       {29.9, {1, 0, 0}, {1, 0, 0}},     {30.0, {0, 0, 1}, {1, 0, 1}},
-        {60.0, {0, 0, 1}, {1, 0, 1}},      {90.0, {-1, 0, 1}, {0, 0, 1}},    {120.0, {-1, 0, 1}, {0, 0, 1}},
-        {150.0, {-1, 0, 0}, {-1, 0, 0}},   {180.0, {-1, 0, 0}, {-1, 0, 0}},  {210.0, {-1, 0, -1}, {0, 0, -1}},
-        {240.0, {-1, 0, -1}, {0, 0, -1}},  {270.0, {0, 0, -1}, {1, 0, -1}},  {300.0, {0, 0, -1}, {1, 0, -1}},
-        {329.9, {0, 0, -1}, {1, 0, -1}},   {330.0, {1, 0, 0}, {1, 0, 0}},    {359.9, {1, 0, 0}, {1, 0, 0}},
+        {0.0, {1, 0, 0}, {1, 0, 0}},      {29.9, {1, 0, 0}, {1, 0, 0}},    {30.0, {0, 0, 1}, {1, 0, 1}},
+        {60.0, {0, 0, 1}, {1, 0, 1}},     {90.0, {-1, 0, 1}, {0, 0, 1}},   {120.0, {-1, 0, 1}, {0, 0, 1}},
+        {150.0, {-1, 0, 0}, {-1, 0, 0}},  {180.0, {-1, 0, 0}, {-1, 0, 0}}, {210.0, {-1, 0, -1}, {0, 0, -1}},
+        {240.0, {-1, 0, -1}, {0, 0, -1}}, {270.0, {0, 0, -1}, {1, 0, -1}}, {300.0, {0, 0, -1}, {1, 0, -1}},
+        {329.9, {0, 0, -1}, {1, 0, -1}},  {330.0, {1, 0, 0}, {1, 0, 0}},   {359.9, {1, 0, 0}, {1, 0, 0}},
     };
     // No press yet: the drag is measured from the screen origin.
     for (const Case& c : cases) {
@@ -147,9 +147,9 @@ TEST_F(TouchInput, UpRightFromAnEvenAndFromAnOddRow) {
 }
 
 TEST_F(TouchInput, DragsOffTheBoardDropTheSelectionWithoutASwap) {
-    DragFrom(0, 0, {-80.0f, 0.0f});  // no column to the left
-    DragFrom(3, 2, {0.0f, 80.0f});   // the spawner row is not playable
-    DragFrom(1, 0, {0.0f, -80.0f});  // below row 0
+    DragFrom(0, 0, {-80.0f, 0.0f}); // no column to the left
+    DragFrom(3, 2, {0.0f, 80.0f});  // the spawner row is not playable
+    DragFrom(1, 0, {0.0f, -80.0f}); // below row 0
     EXPECT_EQ(moveCompletes, 0);
     EXPECT_TRUE(targets.empty());
     EXPECT_TRUE(input->SelectedNodes().empty());
