@@ -96,7 +96,8 @@ void EnergyBar::Initialize(int levelStartEnergy, engine::Ref<engine::CanvasGroup
     m_currencyListener = Economy::CurrencyEvents::OnCurrencyUpdated.Subscribe([self](Currency c, int amount) {
         if (EnergyBar* bar = self.Get()) bar->CurrencyChangeListner(c, amount);
     });
-    if (Gameboard* board = Gameboard::Instance.Get())
+    m_board = Gameboard::Instance;
+    if (Gameboard* board = m_board.Get())
         m_moveListener = board->onMoveCompleteEvent.Subscribe([self] {
             if (EnergyBar* bar = self.Get()) bar->ShowBuyEnergyOnboarding();
         });
@@ -279,7 +280,7 @@ void EnergyBar::ShowBuyEnergyOnboarding() {
 void EnergyBar::OnDestroy() {
     if (!isIntialized) return;
     Economy::CurrencyEvents::OnCurrencyUpdated.Unsubscribe(m_currencyListener);
-    if (Gameboard* board = Gameboard::Instance.Get()) board->onMoveCompleteEvent.Unsubscribe(m_moveListener);
+    if (Gameboard* board = m_board.Get()) board->onMoveCompleteEvent.Unsubscribe(m_moveListener);
 }
 
 } // namespace Zanto::Vantor

@@ -24,6 +24,8 @@
 
 namespace Zanto::Vantor {
 
+class Gameboard;
+
 class EnergyBar : public engine::Behaviour {
 public:
     // Looks of an icon as values of its "State" parameter.
@@ -97,6 +99,7 @@ private:
     bool m_hintLocked = false;
     int m_currencyListener = 0;
     int m_moveListener = 0;
+    engine::Ref<Gameboard> m_board; // the board whose move-complete event we listen to
 };
 
 } // namespace Zanto::Vantor
