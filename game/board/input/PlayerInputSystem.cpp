@@ -83,6 +83,7 @@ void PlayerInputSystem::Update() {
     if (!blocked) {
         if (engine::Input::GetMouseButtonDown(0)) {
             GridNode* node = NodeUnderPointer();
+            m_powerUpGesture = PowerUpMode();
             if (PowerUpMode() && node &&
                 m_gameboard->CanAimPowerUp(GameServiceManager::Instance->SelectedPowerUp(), *node)) {
                 // An earlier aim left over from a release over the interface is dropped first.
@@ -108,7 +109,10 @@ void PlayerInputSystem::Update() {
         }
     }
     if (released) {
-        if (!blocked && PowerUpMode()) ReleasePowerUp();
+        // Only a gesture that began armed fires or cancels: the tap on a power-up button that armed it
+        // ends with this very release.
+        if (!blocked && PowerUpMode() && m_powerUpGesture) ReleasePowerUp();
+        m_powerUpGesture = false;
         HandleRelease();
     }
 }

@@ -1,11 +1,15 @@
+#include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/InputInjection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/input/PlayerInputSystem.h"
+#include "game/framework/gamemode/GameModeProvider.h"
 #include "game/level/manager/GameServiceManager.h"
+#include "game/level/ui/CardManagerTap.h"
 #include "tests/game/level/powerups/PowerUpTestKit.h"
 
 namespace Zanto::Vantor {
@@ -109,6 +113,60 @@ TEST_F(PowerUpAiming, AReleaseOverTheInterfaceKeepsThePowerUpArmedAndAimed) {
     EXPECT_EQ(cancels, 0);
     EXPECT_TRUE(root->IsPowerUpArmed());
     EXPECT_EQ(input->PowerupSelectedNode(), board->NodeAt(1, 1));
+}
+
+// The whole road through real pointer events: a tap on a shown bar button, a press and a release on a cell.
+TEST_F(PowerUpAiming, ATappedButtonIsPaidForAppliedAndReplaced) {
+    for (HelperType kind :
+         {HelperType::BOMB, HelperType::PICKER, HelperType::STAR, HelperType::LINE, HelperType::HORIZONTAL,
+          HelperType::DIAGONAL_LEFT, HelperType::DIAGONAL_RIGHT, HelperType::CROSS}) {
+        HelperInfo row = settings->powerUps.front();
+        row.helperType = kind;
+        settings->powerUps.push_back(row);
+    }
+    for (HelperInfo& row : settings->powerUps) {
+        row.purhaseCost = 2;
+        row.jumpDuration = 0.4f;
+        row.jumpDelay = 0.1f;
+        row.actionAnimDelay = 0.3f;
+    }
+    auto& provider = engine::GameObject::Create("Provider").AddComponent<GameModes::GameModeProvider>();
+    provider.CurrentLevelsSystem = std::make_unique<LevelsSystem>();
+    provider.CurrentLevelsSystem->SetShownLevelIndex(5);
+    auto& canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject* barObject = engine::Instantiate("PowerUpBar", &canvasObject.GetTransform());
+    auto& barRect = *barObject->GetComponent<engine::RectTransform>();
+    barRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    barRect.SetAnchoredPosition({0.0f, 200.0f});
+    CardManagerTap& bar = *barObject->GetComponent<CardManagerTap>();
+    bar.Initialize();
+    h.StepSeconds(0.6);
+
+    HelperButton& button = *bar.ActiveCards().front();
+    const auto corners = button.GetGameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    int clicks = 0;
+    button.activeButton->OnClick().AddListener([&clicks] { ++clicks; });
+    engine::testing::InputInjector injector;
+    injector.Tap({centre.x, centre.y});
+    h.Step(injector.FramesPending());
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(root->IsPowerUpArmed());
+    EXPECT_EQ(root->SelectedPowerUp(), button.GetHelperType());
+    EXPECT_TRUE(h.Logs().Contains("CUSTOM EVENT: " + HelperButton::AnalyticsId(button.GetHelperType(), 5)));
+
+    const int collectedBefore = TotalCollected();
+    Pointer(Type::PointerDown, ScreenOf(2, 4));
+    Pointer(Type::PointerUp, ScreenOf(2, 4));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(board->EnergyAvailable(), 2);
+    EXPECT_TRUE(h.StepUntil([&] { return moveCompletes > 0; }, 20.0));
+    EXPECT_EQ(board->State(), Gameboard::BoardState::IDLE);
+    EXPECT_GT(TotalCollected(), collectedBefore);
+    h.StepSeconds(0.5);
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf());
+    EXPECT_EQ(bar.ActiveCards().size(), 4u);
 }
 
 } // namespace
