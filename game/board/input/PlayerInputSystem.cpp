@@ -83,6 +83,7 @@ void PlayerInputSystem::Update() {
     if (!blocked) {
         if (engine::Input::GetMouseButtonDown(0)) {
             GridNode* node = NodeUnderPointer();
+            m_powerUpGesture = PowerUpMode();
             if (PowerUpMode() && node &&
                 m_gameboard->CanAimPowerUp(GameServiceManager::Instance->SelectedPowerUp(), *node)) {
                 // An earlier aim left over from a release over the interface is dropped first.
@@ -108,7 +109,10 @@ void PlayerInputSystem::Update() {
         }
     }
     if (released) {
-        if (!blocked && PowerUpMode()) ReleasePowerUp();
+        // Only a gesture that began armed fires or cancels: the tap on a power-up button that armed it
+        // ends with this very release.
+        if (!blocked && PowerUpMode() && m_powerUpGesture) ReleasePowerUp();
+        m_powerUpGesture = false;
         HandleRelease();
     }
 }
@@ -195,10 +199,12 @@ void PlayerInputSystem::DetectPowerUp() {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit)) return;
     engine::GameObject& object = hit.collider->GetGameObject();
-    // A cell's own surface never takes the aim: it moves only over stacks.
-    if (object.GetComponent<GridNode>()) return;
-    TileBase* tile = object.GetComponent<TileBase>();
-    GridNode* node = tile ? tile->GridNode() : nullptr;
+    // Our tiles carry no colliders of their own: a stack is hit through its cell's collider. The aim
+    // still moves only over stacks; an empty cell's surface changes nothing.
+    GridNode* node = object.GetComponent<GridNode>();
+    if (node && !node->IsPowerUpPlacable()) return;
+    if (!node)
+        if (TileBase* tile = object.GetComponent<TileBase>()) node = tile->GridNode();
     if (node) {
         if (node != m_powerupSelectedNode.Get() &&
             m_gameboard->CanAimPowerUp(GameServiceManager::Instance->SelectedPowerUp(), *node))

@@ -71,6 +71,8 @@ private:
     bool hasBomb = false;
     engine::Ref<Gameboard> m_gameboard;
     engine::Ref<GridNode> m_powerupSelectedNode;
+    // The current gesture was pressed while a power-up was armed.
+    bool m_powerUpGesture = false;
 };
 
 } // namespace Zanto::Vantor

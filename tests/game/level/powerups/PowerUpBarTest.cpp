@@ -1,4 +1,5 @@
 #include "engine/core/Templates.h"
+#include "engine/storage/ConfigError.h"
 #include "engine/time/Time.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/level/manager/GameServiceManager.h"
@@ -216,6 +217,22 @@ TEST_F(PowerUpBar, InfiniteEnergyHidesThePriceBadgesAndKeepsTheEnergy) {
     bomb.HelperButtonListner();
     Release(*board->NodeAt(2, 2));
     EXPECT_EQ(board->EnergyAvailable(), 4);
+}
+
+TEST_F(PowerUpBar, AButtonWhoseKindHasNoRowStopsTheBarWithAConfigError) {
+    settings->powerUps.pop_back(); // the cross
+    Build();
+    auto& services = engine::GameObject::Create("Services").AddComponent<GameServiceManager>();
+    services.gameplaySetting = settings;
+    CardManagerTap& tap = *engine::Instantiate("PowerUpBar")->GetComponent<CardManagerTap>();
+    try {
+        tap.Initialize();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::ConfigError& error) {
+        EXPECT_EQ(error.File(), kGameplaySettingPath);
+        EXPECT_EQ(error.Field(), "powerUps");
+    }
+    EXPECT_FALSE(tap.Initialized());
 }
 
 TEST(PowerUpIds, EachKindReportsItsOwnIdAndTheCrossReportsAsTheSuperBomb) {
