@@ -89,6 +89,13 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 bool FolderHasJson(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return false;
@@ -136,6 +143,8 @@ TEST_P(VantorSignalTest, EndsAsAQuitAndSavesProgressAndCurrencies) {
     ASSERT_TRUE(status.has_value()) << "the game did not end after the signal\n" << log;
     EXPECT_EQ(*status, 0) << log;
     EXPECT_TRUE(FolderHasJson(data / "Levels")) << log;
+    // Progress is written only by the quit event here, so one write means the event came once.
+    EXPECT_EQ(Count(log, "Saved CurrentLevelData"), 1) << log;
     EXPECT_TRUE(FolderHasJson(data / "Economy")) << log;
     fs::remove_all(dir);
 }
