@@ -32,11 +32,12 @@ const engine::TemplateRegistration kMeadow("MeadowWorld", [](engine::GameObject&
         auto& select = choice.AddComponent<IconSelectionButton>();
         select.Button = faces;
         for (ButtonState state : {ButtonState::Active, ButtonState::Inactive}) {
-            engine::Button& face = MetaUi::PillButton(choice.GetTransform(), ToString(state), "", "", {0, 0},
-                                                      {230, 270},
-                                                      state == ButtonState::Active ? MetaUi::kGold : MetaUi::kCard);
-            select.Icons.push_back(MetaUi::Icon(face.GetTransform(), "Icon", "home", {0, 10}, 120,
-                                                state == ButtonState::Active ? engine::Color::White() : MetaUi::kTrack));
+            engine::Button& face =
+                MetaUi::PillButton(choice.GetTransform(), ToString(state), "", "", {0, 0}, {230, 270},
+                                   state == ButtonState::Active ? MetaUi::kGold : MetaUi::kCard);
+            select.Icons.push_back(
+                MetaUi::Icon(face.GetTransform(), "Icon", "home", {0, 10}, 120,
+                             state == ButtonState::Active ? engine::Color::White() : MetaUi::kTrack));
             MetaUi::Icon(face.GetTransform(), "Plus", "plus", {80, -100}, 44,
                          state == ButtonState::Active ? engine::Color::White() : MetaUi::kSecondary);
             ImageButtonData data;
@@ -46,8 +47,8 @@ const engine::TemplateRegistration kMeadow("MeadowWorld", [](engine::GameObject&
         }
         faces.state = ButtonState::Inactive;
         building.ChooseToBuyButton = select;
-        building.ManualAttackButton = MetaUi::PillButton(plot.GetTransform(), "Attack", "", "gavel", {80, -95},
-                                                         {100, 100}, MetaUi::kPrimary);
+        building.ManualAttackButton = MetaUi::PillButton(plot.GetTransform(), "Attack", "", "gavel",
+                                                         {80, -95}, {100, 100}, MetaUi::kPrimary);
         building.ManualAttackButton->GetGameObject().SetActive(false);
         world.Buildings.emplace_back(&building);
     }
@@ -78,13 +79,16 @@ void MetaWorldScene::Build() {
     engine::Assets::LoadResource<Pelko::PlayerIcons>("PlayerIcons/PlayerIcons");
     auto home = engine::Assets::Load<SceneData>(MetaServices::kHomeScene);
     MetaServices::Add();
-    engine::GameObject::Create("MetaWorldManager").AddComponent<Pelko::MetaWorldManager>().WorldConfig = config;
+    engine::GameObject::Create("MetaWorldManager").AddComponent<Pelko::MetaWorldManager>().WorldConfig =
+        config;
     engine::GameObject& canvas = MetaServices::AddScreen("MetaWorldCanvas");
     engine::Transform& root = canvas.GetTransform();
-    MetaUi::Stretched(root, "Backdrop").AddComponent<engine::Image>().SetColor(engine::Color{0.90f, 0.96f, 0.98f, 1});
+    MetaUi::Stretched(root, "Backdrop")
+        .AddComponent<engine::Image>()
+        .SetColor(engine::Color{0.90f, 0.96f, 0.98f, 1});
 
-    engine::Button& back = MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130},
-                                              MetaUi::kSecondary);
+    engine::Button& back =
+        MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
     auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
     backChange.TargetSceneData = home;
     backChange.button = back;
@@ -108,13 +112,14 @@ void MetaWorldScene::Build() {
     buy.currency = Economy::Currency::Coins;
     buy.button = faces;
     for (ButtonState state : {ButtonState::Active, ButtonState::Inactive}) {
-        engine::Button& face = MetaUi::PillButton(buildObject.GetTransform(), ToString(state), "", "", {0, 0},
-                                                  {620, 170},
-                                                  state == ButtonState::Active ? MetaUi::kMint : MetaUi::kTrack);
-        MetaUi::Text(face.GetTransform(), "Caption", "Build", {-110, 0}, {260, 120}, 60, engine::Color::White(), true);
+        engine::Button& face =
+            MetaUi::PillButton(buildObject.GetTransform(), ToString(state), "", "", {0, 0}, {620, 170},
+                               state == ButtonState::Active ? MetaUi::kMint : MetaUi::kTrack);
+        MetaUi::Text(face.GetTransform(), "Caption", "Build", {-110, 0}, {260, 120}, 60,
+                     engine::Color::White(), true);
         MetaUi::Icon(face.GetTransform(), "Coin", "money", {90, 0}, 56, engine::Color::White());
-        buy.pricesTexts.push_back(
-            MetaUi::Text(face.GetTransform(), "Price", "0", {200, 0}, {160, 100}, 54, engine::Color::White(), true));
+        buy.pricesTexts.push_back(MetaUi::Text(face.GetTransform(), "Price", "0", {200, 0}, {160, 100}, 54,
+                                               engine::Color::White(), true));
         ImageButtonData data;
         data.state = state;
         data.button = face;
@@ -122,9 +127,10 @@ void MetaWorldScene::Build() {
     }
     binding.buildButton = buy;
 
-    engine::Button& visit = MetaUi::PillButton(root, "VisitButton", "Visit rival", "gavel", {0, -680}, {620, 150},
-                                               MetaUi::kPrimary, 52);
-    binding.visitText = visit.GetGameObject().GetTransform().Find("Caption")->GetGameObject().GetComponent<engine::Label>();
+    engine::Button& visit = MetaUi::PillButton(root, "VisitButton", "Visit rival", "gavel", {0, -680},
+                                               {620, 150}, MetaUi::kPrimary, 52);
+    binding.visitText =
+        visit.GetGameObject().GetTransform().Find("Caption")->GetGameObject().GetComponent<engine::Label>();
     engine::Ref<WorldBuildBinding> self(binding);
     visit.OnClick().AddListener([self] {
         if (auto* b = self.Get()) b->ToggleVisit();

@@ -12,7 +12,8 @@ void WorldBuildBinding::Start() {
         buy->OnPurchase.Subscribe([self](bool done) {
             WorldBuildBinding* binding = self.Get();
             if (!done || !binding || !binding->chosen) return;
-            if (Pelko::MetaWorldController* world = binding->m_world.Get()) world->ConstructBuilding(binding->chosen);
+            if (Pelko::MetaWorldController* world = binding->m_world.Get())
+                world->ConstructBuilding(binding->chosen);
         });
     }
     ShowWorld(Pelko::WorldState::Player);

@@ -2,23 +2,24 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/text/Icons.h"
 #include "engine/log/Log.h"
+#include "engine/text/Icons.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
 #include "game/meta/world/MetaWorldController.h"
 #include "game/meta/world/PrefsSaves.h"
 
 namespace Zanto::Pelko {
 
-void MetaWorldBuilding::Setup(MetaWorldController& owner, const std::shared_ptr<const MetaWorldBuildingData>& data,
-                              int id) {
+void MetaWorldBuilding::Setup(MetaWorldController& owner,
+                              const std::shared_ptr<const MetaWorldBuildingData>& data, int id) {
     controller = engine::Ref<MetaWorldController>(owner);
     Data = data;
     Id = id;
     if (IconSelectionButton* choice = ChooseToBuyButton.Get(); choice && !data->icon.empty())
         choice->Setup(engine::Icons::MakeSprite(data->icon));
     if (engine::GameObject* old = model.Get()) engine::DestroyImmediate(*old);
-    if (engine::GameObject* created = engine::Instantiate(data->template_, &GetTransform(), GetTransform().Position()))
+    if (engine::GameObject* created =
+            engine::Instantiate(data->template_, &GetTransform(), GetTransform().Position()))
         model = engine::Ref<engine::GameObject>(created);
 }
 
@@ -70,7 +71,8 @@ void MetaWorldBuilding::BuildingChosen() {
 void MetaWorldBuilding::Build() {
     SetState(true);
     ShowChoice(false);
-    if (MetaWorldController* world = controller.Get()) PrefsSaves::SavePlayerWorldBuilding(world->WorldId, Id, true);
+    if (MetaWorldController* world = controller.Get())
+        PrefsSaves::SavePlayerWorldBuilding(world->WorldId, Id, true);
 }
 
 void MetaWorldBuilding::CheckForDefense() {
@@ -87,6 +89,8 @@ void MetaWorldBuilding::Destroy() {
     DisableAttack();
 }
 
-void MetaWorldBuilding::Defend() { engine::Log::Info("ENEMY DEFENDED"); }
+void MetaWorldBuilding::Defend() {
+    engine::Log::Info("ENEMY DEFENDED");
+}
 
 } // namespace Zanto::Pelko

@@ -27,14 +27,16 @@ std::shared_ptr<MetaWorld> MetaWorld::Load(const engine::AssetReader& reader) {
 
 std::shared_ptr<MetaWorldConfig> MetaWorldConfig::Load(const engine::AssetReader& reader) {
     auto config = std::make_shared<MetaWorldConfig>();
-    for (const engine::AssetReader& entry : reader.Array("worlds")) config->worlds.push_back(entry.AsAssetRef<MetaWorld>());
+    for (const engine::AssetReader& entry : reader.Array("worlds"))
+        config->worlds.push_back(entry.AsAssetRef<MetaWorld>());
     if (config->worlds.empty()) reader.Fail("worlds", "needs at least one world");
     return config;
 }
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::Assets::RegisterKind<MetaWorldBuildingData>("MetaWorldBuildingData", &MetaWorldBuildingData::Load);
+    engine::Assets::RegisterKind<MetaWorldBuildingData>("MetaWorldBuildingData",
+                                                        &MetaWorldBuildingData::Load);
     engine::Assets::RegisterKind<MetaWorld>("MetaWorld", &MetaWorld::Load);
     engine::Assets::RegisterKind<MetaWorldConfig>("MetaWorldConfig", &MetaWorldConfig::Load);
     return true;

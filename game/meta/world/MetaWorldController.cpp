@@ -22,8 +22,8 @@ void MetaWorldController::GenerateWorld(bool playerWorld,
                                         const std::string& source) {
     if (data.size() < Buildings.size())
         throw engine::ConfigError(source, "buildingData",
-                                  "needs one building per slot: " + std::to_string(Buildings.size()) + " slots, " +
-                                      std::to_string(data.size()) + " buildings");
+                                  "needs one building per slot: " + std::to_string(Buildings.size()) +
+                                      " slots, " + std::to_string(data.size()) + " buildings");
     PlayerWorld = playerWorld;
     ActiveBuildings.clear();
     for (size_t i = 0; i < Buildings.size(); ++i)
@@ -114,6 +114,8 @@ void MetaWorldController::PlayerTriedAttack() {
         if (MetaWorldBuilding* slot = ref.Get()) slot->DisableAttack();
 }
 
-void MetaWorldController::Close() { engine::Destroy(GetGameObject()); }
+void MetaWorldController::Close() {
+    engine::Destroy(GetGameObject());
+}
 
 } // namespace Zanto::Pelko

@@ -27,7 +27,8 @@ public:
     bool HasDefense() const;
 
     // Throws ConfigError (naming `source`) when there are fewer building data than slots.
-    void GenerateWorld(bool playerWorld, const std::vector<std::shared_ptr<const MetaWorldBuildingData>>& data,
+    void GenerateWorld(bool playerWorld,
+                       const std::vector<std::shared_ptr<const MetaWorldBuildingData>>& data,
                        const std::string& source = {});
     void GeneratePlayerWorld();
     void GenerateRandom();

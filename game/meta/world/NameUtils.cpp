@@ -9,7 +9,8 @@ namespace Zanto::Pelko::AINamesGenerator {
 
 std::shared_ptr<NamesList> NamesList::Load(const engine::AssetReader& reader) {
     auto list = std::make_shared<NamesList>();
-    for (const engine::AssetReader& entry : reader.Array("names")) list->names.push_back(entry.AsString());
+    for (const engine::AssetReader& entry : reader.Array("names"))
+        list->names.push_back(entry.AsString());
     if (list->names.empty()) reader.Fail("names", "needs at least one name");
     return list;
 }

@@ -6,7 +6,8 @@ namespace Zanto::Pelko {
 
 std::shared_ptr<PlayerIcons> PlayerIcons::Load(const engine::AssetReader& reader) {
     auto icons = std::make_shared<PlayerIcons>();
-    for (const engine::AssetReader& entry : reader.Array("MaleIcons")) icons->MaleIcons.push_back(entry.AsString());
+    for (const engine::AssetReader& entry : reader.Array("MaleIcons"))
+        icons->MaleIcons.push_back(entry.AsString());
     for (const engine::AssetReader& entry : reader.OptionalArray("FemaleIcons"))
         icons->FemaleIcons.push_back(entry.AsString());
     if (icons->MaleIcons.empty()) reader.Fail("MaleIcons", "needs at least one icon");

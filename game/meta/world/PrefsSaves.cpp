@@ -4,9 +4,15 @@
 
 namespace Zanto::Pelko {
 
-int PrefsSaves::GetCurrentWorld(int defaultValue) { return engine::Preferences::GetInt("CURRENT_WORLD", defaultValue); }
-void PrefsSaves::SetCurrentWorld(int value) { engine::Preferences::SetInt("CURRENT_WORLD", value); }
-void PrefsSaves::SetCurrentWorld() { SetCurrentWorld(GetCurrentWorld(0) + 1); }
+int PrefsSaves::GetCurrentWorld(int defaultValue) {
+    return engine::Preferences::GetInt("CURRENT_WORLD", defaultValue);
+}
+void PrefsSaves::SetCurrentWorld(int value) {
+    engine::Preferences::SetInt("CURRENT_WORLD", value);
+}
+void PrefsSaves::SetCurrentWorld() {
+    SetCurrentWorld(GetCurrentWorld(0) + 1);
+}
 std::string PrefsSaves::PlayerWorldKey(int world, int building) {
     return "PLAYER_WORLD_" + std::to_string(world) + "_" + std::to_string(building);
 }

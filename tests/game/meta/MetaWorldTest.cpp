@@ -26,8 +26,9 @@ namespace {
 class MetaWorldTest : public ::testing::Test {
 protected:
     void Open() {
-        engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
-                                             R"({"_levelIndex":1,"_highestLevelIndex":1,"_shownLevelIndex":2})");
+        engine::PersistentData::WriteAllText(
+            h.DataFolder() / "Levels/VantorLevels.json",
+            R"({"_levelIndex":1,"_highestLevelIndex":1,"_shownLevelIndex":2})");
         h.LoadScene(Zanto::LaunchScene::kName);
         h.Step(4);
         engine::SceneManager::LoadSingle(Zanto::MetaWorldScene::kName);
@@ -36,9 +37,7 @@ protected:
         ASSERT_NE(world, nullptr);
     }
     MetaWorldBuilding& Slot(int i) { return *world->Buildings[static_cast<size_t>(i)]; }
-    bool Selected(int i) {
-        return Slot(i).ChooseToBuyButton->Button->state == Zanto::ButtonState::Active;
-    }
+    bool Selected(int i) { return Slot(i).ChooseToBuyButton->Button->state == Zanto::ButtonState::Active; }
     Zanto::Economy::CurrencyManager& Store() { return *Zanto::Economy::CurrencyManager::Instance; }
 
     engine::testing::Harness h;
@@ -92,14 +91,17 @@ TEST_F(MetaWorldTest, ARivalHasTwoOrThreeBuildingsAndOneAttackPerVisit) {
         const size_t built = world->ActiveBuildings.size();
         EXPECT_TRUE(built == 2 || built == 3) << built;
         counts.insert(built);
-        for (auto& slot : world->ActiveBuildings) EXPECT_TRUE(slot->ManualAttackButton->GetGameObject().ActiveSelf());
+        for (auto& slot : world->ActiveBuildings)
+            EXPECT_TRUE(slot->ManualAttackButton->GetGameObject().ActiveSelf());
         world->ActiveBuildings.front()->CheckForDefense();
-        for (auto& slot : world->Buildings) EXPECT_FALSE(slot->ManualAttackButton->GetGameObject().ActiveSelf());
+        for (auto& slot : world->Buildings)
+            EXPECT_FALSE(slot->ManualAttackButton->GetGameObject().ActiveSelf());
         binding->ToggleVisit();
     }
     EXPECT_EQ(counts.size(), 2u);
     // Nothing of a rival's world is saved.
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(PrefsSaves::GetPlayerWorldBuilding(0, i));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(PrefsSaves::GetPlayerWorldBuilding(0, i));
 }
 
 TEST(MetaWorldData, FewerBuildingsThanSlotsAreRefused) {

@@ -22,12 +22,14 @@ class PetDisplayTest : public metatest::MetaFixture {
 protected:
     void SetUp() override {
         MetaFixture::SetUp();
-        WriteAsset("Pets/Collar", R"({"type":"PelkoModelItem","ItemName":"Collar","Type":1,"ItemIcon":"circle",)"
-                                  R"("ItemModel":"MetaTestHat"})");
-        WritePets(R"({"type":"PelkoData","DogName":"First","AllUnlockables":["Pets/Hat","Pets/Eyes","Pets/Fur",)"
-                  R"("Pets/Collar"],"CostToFinishLevel":10,"costForEachUnlockable":[1,2,3,4]})",
-                  R"({"type":"PelkoData","DogName":"Second","AllUnlockables":["Pets/Eyes"],)"
-                  R"("CostToFinishLevel":4,"costForEachUnlockable":[4]})");
+        WriteAsset("Pets/Collar",
+                   R"({"type":"PelkoModelItem","ItemName":"Collar","Type":1,"ItemIcon":"circle",)"
+                   R"("ItemModel":"MetaTestHat"})");
+        WritePets(
+            R"({"type":"PelkoData","DogName":"First","AllUnlockables":["Pets/Hat","Pets/Eyes","Pets/Fur",)"
+            R"("Pets/Collar"],"CostToFinishLevel":10,"costForEachUnlockable":[1,2,3,4]})",
+            R"({"type":"PelkoData","DogName":"Second","AllUnlockables":["Pets/Eyes"],)"
+            R"("CostToFinishLevel":4,"costForEachUnlockable":[4]})");
         engine::Templates::Register("MetaTestHat", [](engine::GameObject& root) { root.SetName("HatPart"); });
         engine::Templates::Register("MetaTestPet", [](engine::GameObject& root) {
             auto& pet = root.AddComponent<PelkoController>();
@@ -66,7 +68,8 @@ protected:
             progress.ProgressFillImages.push_back(fill.AddComponent<engine::Image>());
             auto& hint = engine::GameObject::Create("Hint");
             hint.SetActive(false);
-            auto& onboarding = engine::GameObject::Create("Onboarding").AddComponent<PelkoOneTimeHandOnboarding>();
+            auto& onboarding =
+                engine::GameObject::Create("Onboarding").AddComponent<PelkoOneTimeHandOnboarding>();
             onboarding.onboardingID = "TEST_HINT";
             onboarding.onboardingObject = hint;
         });
@@ -81,7 +84,8 @@ protected:
     DogProgressDisplay& Card() { return *engine::FindObjectOfType<DogProgressDisplay>(); }
     int Parts() {
         int n = 0;
-        for (auto* go : Pet().GetTransform().Children()) n += go->GetGameObject().Name() == "HatPart";
+        for (auto* go : Pet().GetTransform().Children())
+            n += go->GetGameObject().Name() == "HatPart";
         return n;
     }
 };

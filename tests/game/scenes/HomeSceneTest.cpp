@@ -36,8 +36,9 @@ protected:
     void Launch(int shownLevel) {
         engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
                                              R"({"_levelIndex":)" + std::to_string(shownLevel - 1) +
-                                                 R"(,"_highestLevelIndex":)" + std::to_string(shownLevel - 1) +
-                                                 R"(,"_shownLevelIndex":)" + std::to_string(shownLevel) + "}");
+                                                 R"(,"_highestLevelIndex":)" +
+                                                 std::to_string(shownLevel - 1) + R"(,"_shownLevelIndex":)" +
+                                                 std::to_string(shownLevel) + "}");
         h.LoadScene(Zanto::LaunchScene::kName);
         h.Step(4);
     }
@@ -113,4 +114,3 @@ TEST_F(HomeSceneTest, TheWinWindowPaysTheAwardShowsItStepsTheThemeAndContinuesHo
     Press("ContinueButton");
     EXPECT_EQ(Active(), "Home");
 }
-
