@@ -54,14 +54,6 @@ void SlotMachineScene::Build() {
     auto& backdrop = MetaUi::Stretched(root, "Backdrop").AddComponent<engine::Image>();
     backdrop.SetColor(kBackdrop);
 
-    MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
-    engine::Button& back =
-        MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
-    auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
-    backChange.TargetSceneData = home;
-    backChange.button = back;
-    MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {0, 730});
-
     MetaUi::Panel(root, "Machine", {0, 250}, {900, 820}, kMachine);
     auto& reels = MetaUi::Node(root, "Reels", {0, 250}, {760, 600});
     auto& machine = reels.AddComponent<Pelko::SlotMachineController>();
@@ -83,14 +75,14 @@ void SlotMachineScene::Build() {
     MetaUi::Panel(root, "FrameTopBar", {0, 590}, {900, 110}, kMachine);
     MetaUi::Panel(root, "FrameBottomBar", {0, -90}, {900, 110}, kMachine);
     cover("FrameBottom", {0, -580}, {1080, 880});
-    // Drawn again over the cover so they stay on top.
-    MetaUi::Text(root, "TitleTop", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
+    // After the covers, so they draw over them.
+    MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
     MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {0, 730});
-    engine::Button& backTop =
-        MetaUi::PillButton(root, "HomeButtonTop", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
-    auto& backTopChange = backTop.GetGameObject().AddComponent<ChangeSceneButton>();
-    backTopChange.TargetSceneData = home;
-    backTopChange.button = backTop;
+    engine::Button& back =
+        MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
+    auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
+    backChange.TargetSceneData = home;
+    backChange.button = back;
 
     auto& counter =
         MetaUi::Node(root, "SpinCounter", {0, -250}, {700, 100}).AddComponent<Pelko::SpinCounterController>();
