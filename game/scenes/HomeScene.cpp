@@ -55,8 +55,8 @@ void BuildPetCard(engine::Transform& root) {
     engine::Transform& t = card.GetTransform();
     auto& progress = card.GetGameObject().AddComponent<Pelko::DogProgressDisplay>();
     engine::Image& badge = MetaUi::Circle(t, "Badge", {-340, 0}, 130, MetaUi::kPrimary);
-    progress.PlayerLevelTexts.push_back(
-        MetaUi::Text(badge.GetTransform(), "Number", "1", {0, 0}, {120, 120}, 64, engine::Color::White(), true));
+    progress.PlayerLevelTexts.push_back(MetaUi::Text(badge.GetTransform(), "Number", "1", {0, 0}, {120, 120},
+                                                     64, engine::Color::White(), true));
     progress.DogNameTexts.push_back(MetaUi::Text(t, "Name", "", {60, 55}, {640, 80}, 60, MetaUi::kInk, true));
     auto& normal = MetaUi::Node(t, "Normal", {60, -45}, {640, 100});
     progress.NormalRoot = normal;
@@ -83,7 +83,8 @@ void BuildThemesPanel(engine::Transform& root, Pelko::BackgroundManager& themes)
     fill.SetFillMethod(engine::FillMethod::Vertical);
     themes.imageFill = fill;
     MetaUi::Text(t, "Title", "Next theme", {-60, 45}, {340, 70}, 44, MetaUi::kInk, true);
-    themes.percentageBox = MetaUi::Text(t, "Percentage", "0% completed", {-60, -35}, {340, 60}, 36, MetaUi::kInk);
+    themes.percentageBox =
+        MetaUi::Text(t, "Percentage", "0% completed", {-60, -35}, {340, 60}, 36, MetaUi::kInk);
 
     auto& buyObject = MetaUi::Node(t, "BuyTheme", {260, 0}, {260, 130});
     auto& multi = buyObject.AddComponent<MultipleImageButton>();
@@ -91,13 +92,14 @@ void BuildThemesPanel(engine::Transform& root, Pelko::BackgroundManager& themes)
     buy.currency = Currency::Coins;
     buy.button = multi;
     for (ButtonState state : {ButtonState::Active, ButtonState::Inactive}) {
-        engine::Button& face = MetaUi::PillButton(buyObject.GetTransform(), ToString(state), "", "",
-                                                  {0, 0}, {260, 130},
-                                                  state == ButtonState::Active ? MetaUi::kGold : MetaUi::kTrack);
+        engine::Button& face =
+            MetaUi::PillButton(buyObject.GetTransform(), ToString(state), "", "", {0, 0}, {260, 130},
+                               state == ButtonState::Active ? MetaUi::kGold : MetaUi::kTrack);
         MetaUi::Icon(face.GetTransform(), "Coin", "money", {-75, 18}, 44, engine::Color::White());
-        engine::Label& price =
-            MetaUi::Text(face.GetTransform(), "Price", "0", {30, 18}, {150, 56}, 40, engine::Color::White(), true);
-        MetaUi::Text(face.GetTransform(), "Buy", "Buy", {0, -32}, {200, 50}, 34, engine::Color::White(), true);
+        engine::Label& price = MetaUi::Text(face.GetTransform(), "Price", "0", {30, 18}, {150, 56}, 40,
+                                            engine::Color::White(), true);
+        MetaUi::Text(face.GetTransform(), "Buy", "Buy", {0, -32}, {200, 50}, 34, engine::Color::White(),
+                     true);
         buy.pricesTexts.push_back(price);
         if (state == ButtonState::Active) themes.priceText = price;
         ImageButtonData data;
@@ -126,7 +128,8 @@ void HomeScene::Build() {
     themes.hasPrice = true;
     themes.backgroundUI = backdrop;
 
-    auto& states = engine::GameObject::Create("PelkoStateController").AddComponent<Pelko::PelkoStateController>();
+    auto& states =
+        engine::GameObject::Create("PelkoStateController").AddComponent<Pelko::PelkoStateController>();
     states.DefaultState = PelkoState::HomeMain;
 
     MetaUi::CurrencyChip(root, static_cast<int>(Currency::Coins), "money", MetaUi::kGold, {-375, 860});
@@ -143,8 +146,8 @@ void HomeScene::Build() {
     // Main view.
     auto& main = MetaUi::Stretched(root, "MainView");
     BuildThemesPanel(main.GetTransform(), themes);
-    engine::Button& play = SceneButton(main.GetTransform(), "PlayButton", "Play", "play", {0, -620}, {760, 180},
-                                       MetaUi::kPrimary, MetaServices::kLevelScene, 72);
+    engine::Button& play = SceneButton(main.GetTransform(), "PlayButton", "Play", "play", {0, -620},
+                                       {760, 180}, MetaUi::kPrimary, MetaServices::kLevelScene, 72);
     SceneButton(main.GetTransform(), "DressUpButton", "Dress up", "magic", {-310, -820}, {380, 130},
                 MetaUi::kSecondary, "Scenes/Reward", 44);
     StateButton(main.GetTransform(), "PetsButton", "Pets", "paw", {30, -820}, {260, 130}, MetaUi::kMint,
@@ -157,7 +160,8 @@ void HomeScene::Build() {
     auto& hint = MetaUi::Node(play.GetTransform(), "PlayHint", {250, -40}, {120, 120});
     MetaUi::Icon(hint.GetTransform(), "Hand", "hand-pointer-o", {0, 0}, 120, MetaUi::kInk);
     hint.SetActive(false);
-    auto& onboarding = hint.GetTransform().Parent()->GetGameObject().AddComponent<Pelko::PelkoOneTimeHandOnboarding>();
+    auto& onboarding =
+        hint.GetTransform().Parent()->GetGameObject().AddComponent<Pelko::PelkoOneTimeHandOnboarding>();
     onboarding.onboardingID = "HOME_PLAY_HINT";
     onboarding.onboardingObject = hint;
 
@@ -166,14 +170,14 @@ void HomeScene::Build() {
     auto& arrows = browser.AddComponent<Pelko::DisplayArrowsController>();
     arrows.leftArrow = MetaUi::PillButton(browser.GetTransform(), "LeftArrow", "", "arrow-left", {-430, 150},
                                           {150, 150}, MetaUi::kSecondary);
-    arrows.rightArrow = MetaUi::PillButton(browser.GetTransform(), "RightArrow", "", "arrow-right", {430, 150},
-                                           {150, 150}, MetaUi::kSecondary);
+    arrows.rightArrow = MetaUi::PillButton(browser.GetTransform(), "RightArrow", "", "arrow-right",
+                                           {430, 150}, {150, 150}, MetaUi::kSecondary);
     StateButton(browser.GetTransform(), "BackButton", "Back", "arrow-left", {0, -620}, {520, 160},
                 MetaUi::kPrimary, PelkoState::HomeMain);
     browser.SetActive(false);
 
-    auto& objects =
-        engine::GameObject::Create("PelkoObjectsStateController").AddComponent<Pelko::PelkoObjectsStateController>();
+    auto& objects = engine::GameObject::Create("PelkoObjectsStateController")
+                        .AddComponent<Pelko::PelkoObjectsStateController>();
     objects.AllLinks.push_back({PelkoState::HomeMain, {engine::Ref<engine::GameObject>(main)}});
     objects.AllLinks.push_back({PelkoState::DogDisplay, {engine::Ref<engine::GameObject>(browser)}});
 }

@@ -1,8 +1,8 @@
 #include "game/scenes/MetaLevelHooks.h"
 
-#include "engine/storage/Assets.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Assets.h"
 #include "game/framework/scenemanagement/ChangeSceneButton.h"
 #include "game/meta/background/BackgroundManager.h"
 #include "game/meta/pets/CurrencyGiver.h"
@@ -28,8 +28,8 @@ void AddMetaToWinWindow(engine::GameObject& winWindowRoot) {
     display.textWrapper = "+{0}";
     display.textDisplay = amount;
 
-    engine::Button& next = MetaUi::PillButton(root, "ContinueButton", "Continue", "home", {0, -330}, {560, 160},
-                                              MetaUi::kMint, 56);
+    engine::Button& next = MetaUi::PillButton(root, "ContinueButton", "Continue", "home", {0, -330},
+                                              {560, 160}, MetaUi::kMint, 56);
     auto& change = next.GetGameObject().AddComponent<ChangeSceneButton>();
     change.TargetSceneData = home;
     change.button = next;

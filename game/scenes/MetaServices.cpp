@@ -45,15 +45,16 @@ void MetaServices::Add() {
     auto level = engine::Assets::Load<SceneData>(kLevelScene);
     auto spin = engine::Assets::Load<Economy::CurrencyOverTimeSettings>(kSpinGrant);
 
-    auto& provider =
-        engine::GameObject::Create("PelkoPlayerLevelProvider").AddComponent<Pelko::PelkoPlayerLevelProvider>();
+    auto& provider = engine::GameObject::Create("PelkoPlayerLevelProvider")
+                         .AddComponent<Pelko::PelkoPlayerLevelProvider>();
     provider.PelkoDatas = pets;
     provider.SceneToLoad = level;
     engine::GameObject::Create("CurrencyProgressionProvider")
         .AddComponent<Pelko::CurrencyProgressionProvider>()
         .currencyProgressionSettings = factors;
-    engine::GameObject::Create("PelkoSettingsProvider").AddComponent<Pelko::PelkoSettingsProvider>().itemsVisualSettings =
-        visuals;
+    engine::GameObject::Create("PelkoSettingsProvider")
+        .AddComponent<Pelko::PelkoSettingsProvider>()
+        .itemsVisualSettings = visuals;
     AddSpinGrant(spin);
 }
 

@@ -50,7 +50,8 @@ engine::Image& MetaUi::Icon(engine::Transform& parent, const std::string& name, 
 }
 
 engine::Label& MetaUi::Text(engine::Transform& parent, const std::string& name, const std::string& text,
-                            glm::vec2 position, glm::vec2 size, float fontSize, engine::Color color, bool bold) {
+                            glm::vec2 position, glm::vec2 size, float fontSize, engine::Color color,
+                            bool bold) {
     auto& label = Node(parent, name, position, size).AddComponent<engine::Label>();
     label.SetText(text);
     label.SetFontSize(fontSize);
@@ -61,9 +62,9 @@ engine::Label& MetaUi::Text(engine::Transform& parent, const std::string& name, 
     return label;
 }
 
-engine::Button& MetaUi::PillButton(engine::Transform& parent, const std::string& name, const std::string& caption,
-                                   const std::string& icon, glm::vec2 position, glm::vec2 size, engine::Color color,
-                                   float fontSize) {
+engine::Button& MetaUi::PillButton(engine::Transform& parent, const std::string& name,
+                                   const std::string& caption, const std::string& icon, glm::vec2 position,
+                                   glm::vec2 size, engine::Color color, float fontSize) {
     engine::Image& face = Panel(parent, name, position, size, color);
     auto& button = face.GetGameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&face);
@@ -76,14 +77,14 @@ engine::Button& MetaUi::PillButton(engine::Transform& parent, const std::string&
     }
     if (hasCaption) {
         const float shift = icon.empty() ? 0.0f : size.y * 0.3f;
-        Text(t, "Caption", caption, {shift, 0}, {size.x - 2 * shift - 20, size.y}, fontSize, engine::Color::White(),
-             true);
+        Text(t, "Caption", caption, {shift, 0}, {size.x - 2 * shift - 20, size.y}, fontSize,
+             engine::Color::White(), true);
     }
     return button;
 }
 
-engine::Image& MetaUi::Bar(engine::Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                           engine::Color color) {
+engine::Image& MetaUi::Bar(engine::Transform& parent, const std::string& name, glm::vec2 position,
+                           glm::vec2 size, engine::Color color) {
     engine::Image& track = Panel(parent, name, position, size, kTrack);
     track.SetSprite(engine::Sprites::Get("Bar"));
     auto& fillObject = Stretched(track.GetTransform(), "Fill");
@@ -96,10 +97,11 @@ engine::Image& MetaUi::Bar(engine::Transform& parent, const std::string& name, g
     return fill;
 }
 
-void MetaUi::CurrencyChip(engine::Transform& parent, int currency, const std::string& icon, engine::Color iconColor,
-                          glm::vec2 position) {
-    engine::Image& chip = Panel(parent, "Currency" + Economy::CurrencyName(static_cast<Economy::Currency>(currency)),
-                                position, {230, 92}, kCard);
+void MetaUi::CurrencyChip(engine::Transform& parent, int currency, const std::string& icon,
+                          engine::Color iconColor, glm::vec2 position) {
+    engine::Image& chip =
+        Panel(parent, "Currency" + Economy::CurrencyName(static_cast<Economy::Currency>(currency)), position,
+              {230, 92}, kCard);
     Circle(chip.GetTransform(), "IconBack", {-78, 0}, 72, iconColor);
     Icon(chip.GetTransform(), "Icon", icon, {-78, 0}, 42, engine::Color::White());
     engine::Label& amount = Text(chip.GetTransform(), "Amount", "0", {30, 0}, {140, 80}, 46, kInk, true);

@@ -43,12 +43,12 @@ public:
                                glm::vec2 position, glm::vec2 size, float fontSize, engine::Color color = kInk,
                                bool bold = false);
     // A pill button with an optional icon before its caption.
-    static engine::Button& PillButton(engine::Transform& parent, const std::string& name, const std::string& caption,
-                                      const std::string& icon, glm::vec2 position, glm::vec2 size,
-                                      engine::Color color, float fontSize = 52.0f);
+    static engine::Button& PillButton(engine::Transform& parent, const std::string& name,
+                                      const std::string& caption, const std::string& icon, glm::vec2 position,
+                                      glm::vec2 size, engine::Color color, float fontSize = 52.0f);
     // A horizontal bar: the track and its filled part, which is returned.
-    static engine::Image& Bar(engine::Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                              engine::Color color);
+    static engine::Image& Bar(engine::Transform& parent, const std::string& name, glm::vec2 position,
+                              glm::vec2 size, engine::Color color);
     // A rounded chip with an icon and a currency counter of that currency.
     static void CurrencyChip(engine::Transform& parent, int currency, const std::string& icon,
                              engine::Color iconColor, glm::vec2 position);

@@ -67,13 +67,14 @@ void RewardScene::Build() {
     nextChange.button = next;
     next.GetGameObject().SetActive(false);
 
-    engine::Button& back = MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130},
-                                              MetaUi::kSecondary);
+    engine::Button& back =
+        MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
     auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
     backChange.TargetSceneData = home;
     backChange.button = back;
 
-    auto& screen = engine::GameObject::Create("RewardScreenController").AddComponent<Pelko::RewardScreenController>();
+    auto& screen =
+        engine::GameObject::Create("RewardScreenController").AddComponent<Pelko::RewardScreenController>();
     screen.holdRewardButton = hold.GetGameObject();
     screen.nextButton = next.GetGameObject();
     screen.CardParent = card.GetGameObject();

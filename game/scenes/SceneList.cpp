@@ -9,6 +9,7 @@
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/RewardScene.h"
 #include "game/scenes/SlotMachineScene.h"
+#include "game/scenes/MetaWorldScene.h"
 
 namespace Zanto {
 namespace {
@@ -20,6 +21,7 @@ namespace {
     engine::Scenes::Register(HomeScene::kName, &HomeScene::Build);
     engine::Scenes::Register(RewardScene::kName, &RewardScene::Build);
     engine::Scenes::Register(SlotMachineScene::kName, &SlotMachineScene::Build);
+    engine::Scenes::Register(MetaWorldScene::kName, &MetaWorldScene::Build);
     return true;
 }();
 

@@ -47,19 +47,12 @@ void SlotMachineScene::Build() {
     auto home = engine::Assets::Load<SceneData>(MetaServices::kHomeScene);
     MetaServices::Add();
     engine::GameObject::Create("SlotMachineProvider").AddComponent<Pelko::SlotMachineProvider>();
-    engine::GameObject::Create("SlotMachineResultController").AddComponent<Pelko::SlotMachineResultController>();
+    engine::GameObject::Create("SlotMachineResultController")
+        .AddComponent<Pelko::SlotMachineResultController>();
     engine::GameObject& canvas = MetaServices::AddScreen("SlotMachineCanvas");
     engine::Transform& root = canvas.GetTransform();
     auto& backdrop = MetaUi::Stretched(root, "Backdrop").AddComponent<engine::Image>();
     backdrop.SetColor(kBackdrop);
-
-    MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
-    engine::Button& back = MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130},
-                                              MetaUi::kSecondary);
-    auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
-    backChange.TargetSceneData = home;
-    backChange.button = back;
-    MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {0, 730});
 
     MetaUi::Panel(root, "Machine", {0, 250}, {900, 820}, kMachine);
     auto& reels = MetaUi::Node(root, "Reels", {0, 250}, {760, 600});
@@ -82,18 +75,20 @@ void SlotMachineScene::Build() {
     MetaUi::Panel(root, "FrameTopBar", {0, 590}, {900, 110}, kMachine);
     MetaUi::Panel(root, "FrameBottomBar", {0, -90}, {900, 110}, kMachine);
     cover("FrameBottom", {0, -580}, {1080, 880});
-    // Drawn again over the cover so they stay on top.
-    MetaUi::Text(root, "TitleTop", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
+    // After the covers, so they draw over them.
+    MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
     MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {0, 730});
-    engine::Button& backTop = MetaUi::PillButton(root, "HomeButtonTop", "", "home", {-430, 860}, {130, 130},
-                                                 MetaUi::kSecondary);
-    auto& backTopChange = backTop.GetGameObject().AddComponent<ChangeSceneButton>();
-    backTopChange.TargetSceneData = home;
-    backTopChange.button = backTop;
+    engine::Button& back =
+        MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
+    auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
+    backChange.TargetSceneData = home;
+    backChange.button = back;
 
-    auto& counter = MetaUi::Node(root, "SpinCounter", {0, -250}, {700, 100}).AddComponent<Pelko::SpinCounterController>();
+    auto& counter =
+        MetaUi::Node(root, "SpinCounter", {0, -250}, {700, 100}).AddComponent<Pelko::SpinCounterController>();
     MetaUi::Icon(counter.GetTransform(), "Icon", "refresh", {-300, 0}, 64, MetaUi::kSecondary);
-    counter.progressFill = MetaUi::Bar(counter.GetTransform(), "Spins", {-20, 0}, {440, 50}, MetaUi::kSecondary);
+    counter.progressFill =
+        MetaUi::Bar(counter.GetTransform(), "Spins", {-20, 0}, {440, 50}, MetaUi::kSecondary);
     counter.counterTexts.push_back(
         MetaUi::Text(counter.GetTransform(), "Count", "0/0", {280, 0}, {160, 70}, 48, MetaUi::kInk, true));
 
@@ -104,9 +99,9 @@ void SlotMachineScene::Build() {
     buy.price = 1;
     buy.button = faces;
     for (ButtonState state : {ButtonState::Active, ButtonState::Inactive}) {
-        engine::Button& face = MetaUi::PillButton(spinObject.GetTransform(), ToString(state), "Spin", "refresh",
-                                                  {0, 0}, {620, 180},
-                                                  state == ButtonState::Active ? MetaUi::kPrimary : MetaUi::kTrack, 64);
+        engine::Button& face = MetaUi::PillButton(
+            spinObject.GetTransform(), ToString(state), "Spin", "refresh", {0, 0}, {620, 180},
+            state == ButtonState::Active ? MetaUi::kPrimary : MetaUi::kTrack, 64);
         ImageButtonData data;
         data.state = state;
         data.button = face;

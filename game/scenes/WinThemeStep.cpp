@@ -5,7 +5,8 @@
 namespace Zanto {
 
 void WinThemeStep::Start() {
-    if (Pelko::BackgroundManager* themes = Pelko::BackgroundManager::Instance.Get()) themes->UpdateBackgroundStatus(0);
+    if (Pelko::BackgroundManager* themes = Pelko::BackgroundManager::Instance.Get())
+        themes->UpdateBackgroundStatus(0);
 }
 
 } // namespace Zanto

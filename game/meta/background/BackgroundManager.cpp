@@ -33,14 +33,14 @@ void BackgroundManager::LoadSaved() {
     // A shortened list: the themes still cycle, so the saved index wraps as an unlock would.
     bgIndex = ((savedIndex % count) + count) % count;
     if (bgIndex != savedIndex)
-        DebugsController::Send("Saved background " + std::to_string(savedIndex) + " is outside the list; using " +
-                                   std::to_string(bgIndex),
+        DebugsController::Send("Saved background " + std::to_string(savedIndex) +
+                                   " is outside the list; using " + std::to_string(bgIndex),
                                DebugType::Warning);
     const int savedStatus = engine::Preferences::GetInt(UNLOCK_STATUS, 0);
     unlockStatus = std::clamp(savedStatus, 0, std::max(0, levelsToUnlockBackground - 1));
     if (unlockStatus != savedStatus)
-        DebugsController::Send("Saved unlock status " + std::to_string(savedStatus) + " is out of range; using " +
-                                   std::to_string(unlockStatus),
+        DebugsController::Send("Saved unlock status " + std::to_string(savedStatus) +
+                                   " is out of range; using " + std::to_string(unlockStatus),
                                DebugType::Warning);
 }
 
@@ -58,7 +58,8 @@ void BackgroundManager::Start() {
 }
 
 void BackgroundManager::SetupBackground() {
-    if (engine::MeshRenderer* mesh = background.Get()) mesh->GetMaterial().SetColor(CurrentBackground().material);
+    if (engine::MeshRenderer* mesh = background.Get())
+        mesh->GetMaterial().SetColor(CurrentBackground().material);
     if (engine::Image* ui = backgroundUI.Get()) ui->SetColor(CurrentBackground().texture);
 }
 
@@ -104,7 +105,8 @@ engine::Routine BackgroundManager::FillImageRoutine(float waitingTime) {
     engine::Ref<BackgroundManager> self(this);
     // The unlock is decided when this fill ends, from the progress as it stands then.
     AnimateUI::Fill(imageFill, target, 1.0f, Easing::Type::QuadraticOut, [self] {
-        if (BackgroundManager* manager = self.Get(); manager && manager->m_unlockPending) manager->UnlockSkin();
+        if (BackgroundManager* manager = self.Get(); manager && manager->m_unlockPending)
+            manager->UnlockSkin();
     });
     StartRoutine(IncreasePercentageComplete(2.0f));
 }

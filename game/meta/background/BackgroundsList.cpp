@@ -20,13 +20,15 @@ void BackgroundsList::UpdateLevelsToChange(int currentLevel) {
 
 CurrentBackgroundInfo BackgroundsList::GetCurrentBackground(int currentLevel) const {
     for (const Backgrounds& entry : backgrounds)
-        if (entry.levelToChange > currentLevel) return {entry.background, entry.numberOfLevels, entry.levelToChange};
+        if (entry.levelToChange > currentLevel)
+            return {entry.background, entry.numberOfLevels, entry.levelToChange};
     return {};
 }
 
 int BackgroundsList::NumberOfLevelsWithBackground() const {
     int total = 0;
-    for (const Backgrounds& entry : backgrounds) total += entry.numberOfLevels;
+    for (const Backgrounds& entry : backgrounds)
+        total += entry.numberOfLevels;
     return total;
 }
 

@@ -10,7 +10,8 @@ std::string MetaFormat::Format(std::string_view pattern, const std::vector<std::
             if (close != std::string_view::npos && close > i + 1) {
                 const std::string_view digits = pattern.substr(i + 1, close - i - 1);
                 bool numeric = true;
-                for (char c : digits) numeric = numeric && c >= '0' && c <= '9';
+                for (char c : digits)
+                    numeric = numeric && c >= '0' && c <= '9';
                 if (numeric) {
                     const size_t index = std::stoul(std::string(digits));
                     if (index < args.size()) {

@@ -12,7 +12,9 @@ public:
     MetaFormat() = delete;
 
     static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
-    static std::string Format(std::string_view pattern, int a) { return Format(pattern, {std::to_string(a)}); }
+    static std::string Format(std::string_view pattern, int a) {
+        return Format(pattern, {std::to_string(a)});
+    }
     static std::string Format(std::string_view pattern, int a, int b) {
         return Format(pattern, {std::to_string(a), std::to_string(b)});
     }

@@ -3,7 +3,8 @@
 namespace Zanto::Pelko {
 
 void ChangePelkoStateCommand::ChangePelkoState() {
-    if (PelkoStateController* states = PelkoStateController::Instance.Get()) states->ChangePelkoState(TargetState);
+    if (PelkoStateController* states = PelkoStateController::Instance.Get())
+        states->ChangePelkoState(TargetState);
 }
 
 } // namespace Zanto::Pelko

@@ -28,7 +28,8 @@ void DisplayArrowsController::UpdateArrowsState() {
     PelkosDisplayController* display = PelkosDisplayController::Instance.Get();
     if (!display) return;
     if (engine::Button* right = rightArrow.Get()) right->GetGameObject().SetActive(!display->IsLastPet());
-    if (engine::Button* left = leftArrow.Get()) left->GetGameObject().SetActive(display->CurrentDogIndex != 0);
+    if (engine::Button* left = leftArrow.Get())
+        left->GetGameObject().SetActive(display->CurrentDogIndex != 0);
 }
 
 } // namespace Zanto::Pelko

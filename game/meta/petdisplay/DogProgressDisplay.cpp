@@ -52,10 +52,13 @@ void DogProgressDisplay::UpdateProgress(DogType type) {
         for (auto& image : ProgressFillImages)
             if (image != nullptr) image->SetFillAmount(0.0f);
         break;
-    case DogType::Completed: Show(total, total, 1.0f); break;
+    case DogType::Completed:
+        Show(total, total, 1.0f);
+        break;
     case DogType::Current:
         if (auto* pets = PelkoPlayerLevelProvider::Instance.Get(); pets && pets->CurrentDataInfo)
-            Show(pets->CurrentDataInfo->TotalAmountSpent(), pets->CurrentDataInfo->CurrentData->CostToFinishLevel,
+            Show(pets->CurrentDataInfo->TotalAmountSpent(),
+                 pets->CurrentDataInfo->CurrentData->CostToFinishLevel,
                  pets->CurrentDataInfo->CurrentProgressNormalized());
         break;
     }

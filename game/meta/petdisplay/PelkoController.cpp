@@ -49,7 +49,8 @@ void PelkoController::SetDefaultMats() {
 
 void PelkoController::UpdateBackground(const PelkoMaterialItem* item) {
     if (!item || item->ItemMaterials.empty()) return;
-    if (engine::Image* background = backgroundRenderer.Get()) background->SetColor(item->ItemMaterials.front());
+    if (engine::Image* background = backgroundRenderer.Get())
+        background->SetColor(item->ItemMaterials.front());
     DebugsController::Send("Update Background");
 }
 
@@ -63,14 +64,16 @@ void PelkoController::SetupWithProvider() {
     // The last pet, once finished, stands on its last item: it wears that one too.
     const int worn = pets->IsLastPetFinished() ? static_cast<int>(CurrentData->AllUnlockables.size())
                                                : pets->CurrentDataInfo->CurrentUnlockableIndex;
-    for (int i = 0; i < worn; ++i) CheckItemToBeEquipped(*CurrentData->AllUnlockables[static_cast<size_t>(i)]);
+    for (int i = 0; i < worn; ++i)
+        CheckItemToBeEquipped(*CurrentData->AllUnlockables[static_cast<size_t>(i)]);
 }
 
 void PelkoController::LoadCompleted(const std::shared_ptr<const PelkoData>& data) {
     ShownType = DogType::Completed;
     CurrentData = data;
     UpdateBackground(data->BackgroundItem.get());
-    for (const auto& item : data->AllUnlockables) CheckItemToBeEquipped(*item);
+    for (const auto& item : data->AllUnlockables)
+        CheckItemToBeEquipped(*item);
 }
 
 void PelkoController::LoadPreview(const std::shared_ptr<const PelkoData>& data) {
@@ -139,7 +142,9 @@ void PelkoController::PlayLoveAnimation() {
     animator->SetTrigger(LoveTriggerString);
 }
 
-void PelkoController::OpenEyes() { SetSlot(kEyesSlot, currentEyesMat); }
+void PelkoController::OpenEyes() {
+    SetSlot(kEyesSlot, currentEyesMat);
+}
 void PelkoController::CloseEyes() {
     if (materialsSettings) SetSlot(kEyesSlot, materialsSettings->closedEyesMat);
 }
@@ -152,6 +157,8 @@ void PelkoController::OpenMouthSmall() {
 void PelkoController::CloseMouth() {
     if (materialsSettings) SetSlot(kMouthSlot, materialsSettings->closedMouthMat);
 }
-void PelkoController::DefaultMouth() { SetSlot(kMouthSlot, currentMouthMat); }
+void PelkoController::DefaultMouth() {
+    SetSlot(kMouthSlot, currentMouthMat);
+}
 
 } // namespace Zanto::Pelko

@@ -25,7 +25,8 @@ std::shared_ptr<PelkoMaterialsSettings> PelkoMaterialsSettings::Load(const engin
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::Assets::RegisterKind<PelkoMaterialsSettings>("PelkoMaterialsSettings", &PelkoMaterialsSettings::Load);
+    engine::Assets::RegisterKind<PelkoMaterialsSettings>("PelkoMaterialsSettings",
+                                                         &PelkoMaterialsSettings::Load);
     return true;
 }();
 } // namespace

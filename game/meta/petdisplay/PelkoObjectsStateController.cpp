@@ -10,8 +10,9 @@ void ObjectsStateLink::CompareBeforeDisable(const ObjectsStateLink& next) const 
     for (const engine::Ref<engine::GameObject>& object : RespectiveObjects) {
         engine::GameObject* go = object.Get();
         if (!go) continue;
-        const bool kept = std::any_of(next.RespectiveObjects.begin(), next.RespectiveObjects.end(),
-                                      [go](const engine::Ref<engine::GameObject>& o) { return o.Get() == go; });
+        const bool kept =
+            std::any_of(next.RespectiveObjects.begin(), next.RespectiveObjects.end(),
+                        [go](const engine::Ref<engine::GameObject>& o) { return o.Get() == go; });
         if (kept) continue;
         if (auto* animated = go->GetComponent<AnimatedObject>())
             animated->Close();
@@ -36,7 +37,8 @@ void PelkoObjectsStateController::Awake() {
 }
 
 void PelkoObjectsStateController::Start() {
-    if (PelkoStateController* states = PelkoStateController::Instance.Get()) UpdateObjects(states->CurrentState);
+    if (PelkoStateController* states = PelkoStateController::Instance.Get())
+        UpdateObjects(states->CurrentState);
 }
 
 void PelkoObjectsStateController::OnDestroy() {
@@ -48,7 +50,8 @@ void PelkoObjectsStateController::UpdateObjects(PelkoState state) {
     for (int i = 0; i < static_cast<int>(AllLinks.size()); ++i) {
         const ObjectsStateLink& link = AllLinks[static_cast<size_t>(i)];
         if (link.TargetState != state) continue;
-        if (CurrentLink >= 0 && CurrentLink != i) AllLinks[static_cast<size_t>(CurrentLink)].CompareBeforeDisable(link);
+        if (CurrentLink >= 0 && CurrentLink != i)
+            AllLinks[static_cast<size_t>(CurrentLink)].CompareBeforeDisable(link);
         link.EnableObjects();
         CurrentLink = i;
     }

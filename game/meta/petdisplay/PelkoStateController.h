@@ -25,5 +25,4 @@ public:
     void ChangePelkoState(PelkoState state);
 };
 
-
 } // namespace Zanto::Pelko

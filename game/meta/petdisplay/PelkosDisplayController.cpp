@@ -9,7 +9,9 @@
 namespace Zanto::Pelko {
 
 namespace {
-PelkoPlayerLevelProvider* Pets() { return PelkoPlayerLevelProvider::Instance.Get(); }
+PelkoPlayerLevelProvider* Pets() {
+    return PelkoPlayerLevelProvider::Instance.Get();
+}
 } // namespace
 
 int PelkosDisplayController::PetCount() const {
@@ -23,12 +25,15 @@ int PelkosDisplayController::CurrentLevel() const {
     return pets ? std::clamp(pets->PlayerLevel(), 0, std::max(0, PetCount() - 1)) : 0;
 }
 
-bool PelkosDisplayController::IsLastPet() const { return PetCount() == CurrentDogIndex + 1; }
+bool PelkosDisplayController::IsLastPet() const {
+    return PetCount() == CurrentDogIndex + 1;
+}
 
 void PelkosDisplayController::Start() {
     ShowCurrentPet();
     if (PelkoStateController* states = PelkoStateController::Instance.Get())
-        m_stateListener = states->OnPelkoStateChange.Subscribe([this](PelkoState s) { PlayerChangedState(s); });
+        m_stateListener =
+            states->OnPelkoStateChange.Subscribe([this](PelkoState s) { PlayerChangedState(s); });
 }
 
 void PelkosDisplayController::OnDestroy() {
@@ -49,9 +54,15 @@ void PelkosDisplayController::SpawnDog(DogType type) {
     if (!controller) return;
     CurrentDog = engine::Ref<PelkoController>(controller);
     switch (type) {
-    case DogType::Preview: controller->LoadPreview(CurrentDogData); break;
-    case DogType::Completed: controller->LoadCompleted(CurrentDogData); break;
-    case DogType::Current: controller->SetupWithProvider(); break;
+    case DogType::Preview:
+        controller->LoadPreview(CurrentDogData);
+        break;
+    case DogType::Completed:
+        controller->LoadCompleted(CurrentDogData);
+        break;
+    case DogType::Current:
+        controller->SetupWithProvider();
+        break;
     }
     PelkoEvents::OnDogDisplayUpdate.Invoke(type);
 }

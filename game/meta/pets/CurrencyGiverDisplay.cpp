@@ -8,7 +8,8 @@ namespace Zanto::Pelko {
 
 void CurrencyGiverDisplay::OnValidate() {
     if (textDisplay == nullptr)
-        if (auto* label = GetGameObject().GetComponent<engine::Label>()) textDisplay = engine::Ref<engine::Label>(label);
+        if (auto* label = GetGameObject().GetComponent<engine::Label>())
+            textDisplay = engine::Ref<engine::Label>(label);
 }
 
 void CurrencyGiverDisplay::Start() {

@@ -8,12 +8,14 @@ namespace Zanto::Pelko {
 float CurrencyProgressionSettings::GetDivisionFactorByIndex(int unlockableIndex) const {
     if (unlockableIndex >= 0 && unlockableIndex < static_cast<int>(AllDivisionFactorValues.size()))
         return AllDivisionFactorValues[static_cast<size_t>(unlockableIndex)];
-    DebugsController::Send("Unlockabke index is too high. Add new values to array! Returning last value from array.",
-                           DebugType::Error);
+    DebugsController::Send(
+        "Unlockabke index is too high. Add new values to array! Returning last value from array.",
+        DebugType::Error);
     return AllDivisionFactorValues.back();
 }
 
-std::shared_ptr<CurrencyProgressionSettings> CurrencyProgressionSettings::Load(const engine::AssetReader& reader) {
+std::shared_ptr<CurrencyProgressionSettings>
+CurrencyProgressionSettings::Load(const engine::AssetReader& reader) {
     auto settings = std::make_shared<CurrencyProgressionSettings>();
     for (const engine::AssetReader& entry : reader.Array("AllDivisionFactorValues")) {
         const float factor = entry.AsFloat();

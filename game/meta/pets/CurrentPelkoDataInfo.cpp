@@ -32,7 +32,8 @@ int CurrentPelkoDataInfo::CurrentUnlockableCost() const {
 }
 int CurrentPelkoDataInfo::TotalAmountSpent() const {
     int total = 0;
-    for (const UnlockableProgressInfo& info : AllUnlockablesProgress) total += info.CurrentAmountSpent;
+    for (const UnlockableProgressInfo& info : AllUnlockablesProgress)
+        total += info.CurrentAmountSpent;
     return total;
 }
 float CurrentPelkoDataInfo::CurrentProgressNormalized() const {

@@ -15,7 +15,8 @@ void PelkoData::SetupProgressCosts(float baseCost, float increaseFactor) {
         costForEachUnlockable.push_back(round(previous * increaseFactor + baseCost));
     }
     CostToFinishLevel = 0;
-    for (int cost : costForEachUnlockable) CostToFinishLevel += cost;
+    for (int cost : costForEachUnlockable)
+        CostToFinishLevel += cost;
 }
 
 std::shared_ptr<PelkoData> PelkoData::Load(const engine::AssetReader& reader) {
@@ -23,7 +24,8 @@ std::shared_ptr<PelkoData> PelkoData::Load(const engine::AssetReader& reader) {
     data->DogName = reader.String("DogName", "Change this");
     data->BackgroundItem = reader.OptionalAssetRef<PelkoMaterialItem>("BackgroundItem");
     const std::vector<engine::AssetReader> items = reader.Array("AllUnlockables");
-    for (const engine::AssetReader& entry : items) data->AllUnlockables.push_back(entry.AsAssetRef<PelkoItem>());
+    for (const engine::AssetReader& entry : items)
+        data->AllUnlockables.push_back(entry.AsAssetRef<PelkoItem>());
     if (data->AllUnlockables.empty()) reader.Fail("AllUnlockables", "a pet needs at least one item");
     for (const engine::AssetReader& entry : reader.Array("costForEachUnlockable")) {
         const int cost = entry.AsInt();

@@ -8,8 +8,8 @@ namespace Zanto::Pelko {
 
 std::string ItemTypeName(ItemType type) {
     static constexpr std::array<const char*, kItemTypeCount> names{
-        "Hat", "Collar", "Waist", "Fur", "Eyes", "Mouth", "Glasses", "Background", "Ball", "Soap",
-        "HandObject", "Shirt"};
+        "Hat",     "Collar",     "Waist", "Fur",  "Eyes",       "Mouth",
+        "Glasses", "Background", "Ball",  "Soap", "HandObject", "Shirt"};
     const int index = static_cast<int>(type);
     return index >= 0 && index < kItemTypeCount ? names[static_cast<size_t>(index)] : std::to_string(index);
 }

@@ -28,7 +28,9 @@ int Clamped(int value, int low, int high, const char* what) {
 
 } // namespace
 
-int PelkoPlayerLevelProvider::PlayerLevel() const { return PelkoPrefsSaves::CurrentPlayerLevel(); }
+int PelkoPlayerLevelProvider::PlayerLevel() const {
+    return PelkoPrefsSaves::CurrentPlayerLevel();
+}
 
 bool PelkoPlayerLevelProvider::IsLastPet() const {
     return PlayerLevel() >= static_cast<int>(PelkoDatas->AllPelkoDatas.size()) - 1;
@@ -44,7 +46,8 @@ void PelkoPlayerLevelProvider::Awake() {
     GenerateNewInfo();
     auto* modes = GameModes::GameModeProvider::Instance.Get();
     if (modes && modes->CurrentLevelsSystem && modes->CurrentLevelsSystem->ShownLevelIndex() <= 1) {
-        if (auto* scenes = SceneAppManager::Instance.Get(); scenes && SceneToLoad) scenes->LoadSingle(SceneToLoad);
+        if (auto* scenes = SceneAppManager::Instance.Get(); scenes && SceneToLoad)
+            scenes->LoadSingle(SceneToLoad);
     }
 }
 
@@ -64,7 +67,9 @@ void PelkoPlayerLevelProvider::OnApplicationPause(bool paused) {
     if (paused) SaveAmountSpent();
 }
 
-void PelkoPlayerLevelProvider::OnApplicationQuit() { SaveAmountSpent(); }
+void PelkoPlayerLevelProvider::OnApplicationQuit() {
+    SaveAmountSpent();
+}
 
 void PelkoPlayerLevelProvider::SaveAmountSpent() const {
     if (!CurrentDataInfo) return;
@@ -123,7 +128,8 @@ void PelkoPlayerLevelProvider::GenerateNewInfo() {
     const int itemCount = static_cast<int>(info->CurrentData->AllUnlockables.size());
     info->CurrentUnlockableIndex =
         Clamped(PelkoPrefsSaves::CurrentUnlockableIndex(), 0, itemCount - 1, "item index");
-    const int cost = info->CurrentData->costForEachUnlockable[static_cast<size_t>(info->CurrentUnlockableIndex)];
+    const int cost =
+        info->CurrentData->costForEachUnlockable[static_cast<size_t>(info->CurrentUnlockableIndex)];
     const bool lastItemOfLastPet = level == petCount - 1 && info->CurrentUnlockableIndex == itemCount - 1;
     // Only the last pet's last item may stand at its full cost: that is how a finished game is kept.
     const int highest = lastItemOfLastPet ? cost : cost - 1;

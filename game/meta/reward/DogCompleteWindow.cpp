@@ -4,6 +4,8 @@
 
 namespace Zanto::Pelko {
 
-void DogCompleteWindow::Start() { HapticsProvider::Success(); }
+void DogCompleteWindow::Start() {
+    HapticsProvider::Success();
+}
 
 } // namespace Zanto::Pelko

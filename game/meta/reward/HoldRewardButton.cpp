@@ -28,8 +28,8 @@ void HoldRewardButton::SetActive(engine::Ref<engine::GameObject>& object, bool a
 
 void HoldRewardButton::Start() {
     auto* pets = PelkoPlayerLevelProvider::Instance.Get();
-    const bool veryFirstItem = pets && pets->CurrentDataInfo && pets->CurrentDataInfo->CurrentUnlockableIndex == 0 &&
-                               pets->PlayerLevel() == 0;
+    const bool veryFirstItem = pets && pets->CurrentDataInfo &&
+                               pets->CurrentDataInfo->CurrentUnlockableIndex == 0 && pets->PlayerLevel() == 0;
     if (veryFirstItem) SetActive(onboardingHand, true);
     CurrentDelayBetweenSpends = DelayNow();
     // A finished game has nothing left to spend on.
@@ -43,7 +43,9 @@ void HoldRewardButton::OnDestroy() {
     m_unlockListener = 0;
 }
 
-void HoldRewardButton::OnPointerDown(engine::PointerEventData&) { holding = true; }
+void HoldRewardButton::OnPointerDown(engine::PointerEventData&) {
+    holding = true;
+}
 
 void HoldRewardButton::OnPointerUp(engine::PointerEventData&) {
     holding = false;

@@ -14,7 +14,8 @@ const ItemTypeVisualSettings* PelkoItemsVisualsSettings::GetSettingsByType(ItemT
     return nullptr;
 }
 
-std::shared_ptr<PelkoItemsVisualsSettings> PelkoItemsVisualsSettings::Load(const engine::AssetReader& reader) {
+std::shared_ptr<PelkoItemsVisualsSettings>
+PelkoItemsVisualsSettings::Load(const engine::AssetReader& reader) {
     auto settings = std::make_shared<PelkoItemsVisualsSettings>();
     for (const engine::AssetReader& entry : reader.Array("AllVisualSettings")) {
         ItemTypeVisualSettings item;

@@ -2,7 +2,8 @@
 // One icon per item type, shown beside an item's own icon.
 //
 // Asset file (kind "PelkoItemsVisualsSettings"):
-//     { "type": "PelkoItemsVisualsSettings", "AllVisualSettings": [ { "TargetType": 0, "TypeIcon": "gift" } ] }
+//     { "type": "PelkoItemsVisualsSettings", "AllVisualSettings": [ { "TargetType": 0, "TypeIcon": "gift" } ]
+//     }
 
 #include "engine/storage/Asset.h"
 #include "engine/storage/AssetReader.h"

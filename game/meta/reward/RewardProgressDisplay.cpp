@@ -33,11 +33,13 @@ void RewardProgressDisplay::Setup() {
     const PelkoItem& item = *pets->CurrentDataInfo->CurrentUnlocklable();
     if (engine::Label* name = RewardNameText.Get()) name->SetText(item.ItemName);
     for (auto& icon : RewardIcons)
-        if (icon != nullptr && !item.ItemIcon.empty()) icon->SetSprite(engine::Icons::MakeSprite(item.ItemIcon));
+        if (icon != nullptr && !item.ItemIcon.empty())
+            icon->SetSprite(engine::Icons::MakeSprite(item.ItemIcon));
     const std::string typeIcon = PelkoSettingsProvider::TypeIconOf(item.Type);
     if (engine::Image* type = RewardTypeIcon.Get(); type && !typeIcon.empty())
         type->SetSprite(engine::Icons::MakeSprite(typeIcon));
-    UpdateProgress(pets->CurrentDataInfo->CurrentUnlockableProgressInfo().CurrentUnlockableProgressNormalized());
+    UpdateProgress(
+        pets->CurrentDataInfo->CurrentUnlockableProgressInfo().CurrentUnlockableProgressNormalized());
 }
 
 void RewardProgressDisplay::UpdateProgress(float newProgress) {

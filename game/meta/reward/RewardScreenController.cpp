@@ -21,11 +21,13 @@ void RewardScreenController::Start() {
     m_updated = Economy::CurrencyEvents::OnCurrencyUpdated.Subscribe(
         [this](Economy::Currency c, int amount) { CurrencyUpdated(c, amount); });
     m_finished = PelkoEvents::OnDogFinished.Subscribe([this](const auto& data) { PlayerFinishedDog(data); });
-    m_unlocked = PelkoEvents::OnItemUnlocked.Subscribe([this](const auto& item) { PlayerUnlockedItem(item); });
+    m_unlocked =
+        PelkoEvents::OnItemUnlocked.Subscribe([this](const auto& item) { PlayerUnlockedItem(item); });
     auto* store = Economy::CurrencyManager::Instance.Get();
     auto* pets = PelkoPlayerLevelProvider::Instance.Get();
     // Otherwise a screen opened with nothing to spend would offer only a button that does nothing.
-    if ((store && store->GetAmountOf(Economy::Currency::PelkoCoins) <= 0) || (pets && pets->IsLastPetFinished()))
+    if ((store && store->GetAmountOf(Economy::Currency::PelkoCoins) <= 0) ||
+        (pets && pets->IsLastPetFinished()))
         FinishedSpending();
 }
 
@@ -40,7 +42,9 @@ void RewardScreenController::CurrencyUpdated(Economy::Currency currency, int new
     if (currency == Economy::Currency::PelkoCoins && newAmount <= 0) FinishedSpending();
 }
 
-void RewardScreenController::PlayerFinishedDog(const std::shared_ptr<const PelkoData>&) { IsDogFinished = true; }
+void RewardScreenController::PlayerFinishedDog(const std::shared_ptr<const PelkoData>&) {
+    IsDogFinished = true;
+}
 
 void RewardScreenController::PlayerUnlockedItem(const std::shared_ptr<const PelkoItem>& item) {
     if (auto* windows = WindowCreator::Instance.Get()) {
@@ -63,7 +67,8 @@ void RewardScreenController::CheckIfPetWasCompleted() {
         SetActive(nextButton, false);
         SetActive(CardParent, false);
         SetActive(progressDisplay, false);
-        const glm::vec3 at = confettiSpawnPosition != nullptr ? confettiSpawnPosition->Position() : glm::vec3(0.0f);
+        const glm::vec3 at =
+            confettiSpawnPosition != nullptr ? confettiSpawnPosition->Position() : glm::vec3(0.0f);
         Instantiator::Create(confettiTemplate, at, true, 4.0f);
         if (PelkosDisplayController* display = PelkosDisplayController::Instance.Get())
             if (PelkoController* dog = display->CurrentDog.Get()) dog->PlayLoveAnimation();
@@ -73,7 +78,9 @@ void RewardScreenController::CheckIfPetWasCompleted() {
     BottomElementsActivation();
 }
 
-void RewardScreenController::BottomElementsActivation() { StartRoutine(ShowBottomElementsLater()); }
+void RewardScreenController::BottomElementsActivation() {
+    StartRoutine(ShowBottomElementsLater());
+}
 
 engine::Routine RewardScreenController::ShowBottomElementsLater() {
     co_await engine::WaitForSeconds{delayBeforeBottomElements};

@@ -7,7 +7,9 @@
 
 namespace Zanto::Pelko {
 
-void RewardUnlockedWindow::Start() { HapticsProvider::Success(); }
+void RewardUnlockedWindow::Start() {
+    HapticsProvider::Success();
+}
 
 void RewardUnlockedWindow::Setup(const PelkoItem& targetItem) {
     if (engine::Image* icon = RewardIcon.Get(); icon && !targetItem.ItemIcon.empty())
@@ -19,7 +21,8 @@ void RewardUnlockedWindow::Setup(const PelkoItem& targetItem) {
 }
 
 void RewardUnlockedWindow::CheckFinishAndClose() {
-    if (RewardScreenController* screen = RewardScreenController::Instance.Get()) screen->CheckIfPetWasCompleted();
+    if (RewardScreenController* screen = RewardScreenController::Instance.Get())
+        screen->CheckIfPetWasCompleted();
     Close();
 }
 

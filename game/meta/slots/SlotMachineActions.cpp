@@ -29,7 +29,8 @@ void SlotMachineActions::TryDoAction() {
     if (!machine || machine->rows.empty()) return;
     const SlotDataPtr first = machine->rows.front() != nullptr ? machine->rows.front()->WantedData : nullptr;
     bool allSame = first != nullptr;
-    for (auto& row : machine->rows) allSame = allSame && row != nullptr && row->WantedData == first;
+    for (auto& row : machine->rows)
+        allSame = allSame && row != nullptr && row->WantedData == first;
     if (allSame)
         first->Action();
     else
@@ -43,9 +44,11 @@ void SlotMachineActions::GiveBaseReward() {
     if (auto* store = Economy::CurrencyManager::Instance.Get())
         store->AddCurrency(Economy::Currency::Coins, machine->Config->BaseReward);
     if (!machine->Config->BaseRewardFeedback.empty()) {
-        const int halfWidth = engine::Device::ScreenWidth() / 2, halfHeight = engine::Device::ScreenHeight() / 2;
+        const int halfWidth = engine::Device::ScreenWidth() / 2,
+                  halfHeight = engine::Device::ScreenHeight() / 2;
         Instantiator::Create(machine->Config->BaseRewardFeedback,
-                             {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f}, true, 4.0f);
+                             {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f}, true,
+                             4.0f);
     }
 }
 

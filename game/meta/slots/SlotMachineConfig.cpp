@@ -48,30 +48,33 @@ SlotDataPtr SlotsWeightsSettings::DataForDraw(int r) const {
         total += entry.weight;
         if (total >= r) return entry.type;
     }
-    DebugsController::Send("Something went wrong while calculating weight. This message should never appear. Check code.",
-                           DebugType::Error);
+    DebugsController::Send(
+        "Something went wrong while calculating weight. This message should never appear. Check code.",
+        DebugType::Error);
     return datasWeights.front().type;
 }
 
 SlotDataPtr SlotsWeightsSettings::GetRandomDataFromContainer() const {
     if (datasWeights.empty()) {
-        DebugsController::Send("List of DatasWeight is empty. Make sure you fill that list. Returning null...",
-                               DebugType::Error);
+        DebugsController::Send(
+            "List of DatasWeight is empty. Make sure you fill that list. Returning null...",
+            DebugType::Error);
         return nullptr;
     }
     int sum = 0;
-    for (const SlotDataWeight& entry : datasWeights) sum += entry.weight;
+    for (const SlotDataWeight& entry : datasWeights)
+        sum += entry.weight;
     return DataForDraw(engine::Random::Range(1, sum + 1));
 }
 
 void SlotsWeightsSettings::CheckAgainst(const SlotDatasContainer& container) const {
     for (size_t i = 0; i < datasWeights.size(); ++i) {
-        const bool known = std::find(container.slotDatas.begin(), container.slotDatas.end(), datasWeights[i].type) !=
-                           container.slotDatas.end();
+        const bool known = std::find(container.slotDatas.begin(), container.slotDatas.end(),
+                                     datasWeights[i].type) != container.slotDatas.end();
         if (!known)
             throw engine::ConfigError(Path(), "datasWeights[" + std::to_string(i) + "].type",
-                                      "the symbol '" + datasWeights[i].type->Name() + "' is not in the machine's " +
-                                          container.Name());
+                                      "the symbol '" + datasWeights[i].type->Name() +
+                                          "' is not in the machine's " + container.Name());
     }
 }
 

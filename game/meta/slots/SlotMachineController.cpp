@@ -22,7 +22,9 @@ void SlotMachineController::OnDestroy() {
     SlotMachineEvents::OnSlotMachineDestroyed.Invoke(*this);
 }
 
-void SlotMachineController::SetupMachine() { StartRoutine(SetupRoutine()); }
+void SlotMachineController::SetupMachine() {
+    StartRoutine(SetupRoutine());
+}
 
 void SlotMachineController::SpawnRows() {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
@@ -52,7 +54,8 @@ void SlotMachineController::SpawnSlotsInRows() {
         const std::vector<SlotDataPtr> order = Config->allSlotDatas->GetShuffled();
         const size_t n = order.size();
         // Slot k shows symbol k mod N, so the three repeats at the end exist for any number of symbols.
-        for (size_t k = 0; k < n + 3; ++k) row->SpawnSlot(order[k % n]);
+        for (size_t k = 0; k < n + 3; ++k)
+            row->SpawnSlot(order[k % n]);
     }
 }
 
@@ -84,7 +87,8 @@ void SlotMachineController::StartSpin() {
 
 engine::Routine SlotMachineController::SpinRoutine() {
     std::vector<SlotDataPtr> result;
-    if (SlotMachineResultController* results = SlotMachineResultController::Instance.Get()) result = results->GetDatas();
+    if (SlotMachineResultController* results = SlotMachineResultController::Instance.Get())
+        result = results->GetDatas();
     for (size_t i = 0; i < rows.size() && i < result.size(); ++i) {
         if (rows[i] == nullptr || !result[i]) continue;
         rows[i]->WantedSlotData(result[i]);

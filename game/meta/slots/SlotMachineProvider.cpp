@@ -11,9 +11,10 @@ namespace Zanto::Pelko {
 void SlotMachineProvider::Awake() {
     PersistentSingleton::Awake();
     if (wasDestroyed) return;
-    m_added = SlotMachineEvents::OnSlotMachineGenerated.Subscribe([this](SlotMachineController& m) { AddSlotMachine(m); });
-    m_removed =
-        SlotMachineEvents::OnSlotMachineDestroyed.Subscribe([this](SlotMachineController& m) { RemoveSlotMachine(m); });
+    m_added = SlotMachineEvents::OnSlotMachineGenerated.Subscribe(
+        [this](SlotMachineController& m) { AddSlotMachine(m); });
+    m_removed = SlotMachineEvents::OnSlotMachineDestroyed.Subscribe(
+        [this](SlotMachineController& m) { RemoveSlotMachine(m); });
 }
 
 void SlotMachineProvider::OnDestroy() {
@@ -34,9 +35,10 @@ void SlotMachineProvider::AddSlotMachine(SlotMachineController& machine) {
     const bool listed = std::any_of(slotMachinesStored.begin(), slotMachinesStored.end(),
                                     [&machine](const auto& m) { return m.Get() == &machine; });
     if (listed) {
-        DebugsController::Send("Tried to add a existing SlotMachineController to the provider. This should be prevented "
-                               "as it can cause weird behaviours.",
-                               DebugType::Warning);
+        DebugsController::Send(
+            "Tried to add a existing SlotMachineController to the provider. This should be prevented "
+            "as it can cause weird behaviours.",
+            DebugType::Warning);
         return;
     }
     slotMachinesStored.emplace_back(&machine);
@@ -46,9 +48,10 @@ void SlotMachineProvider::RemoveSlotMachine(SlotMachineController& machine) {
     const auto it = std::find_if(slotMachinesStored.begin(), slotMachinesStored.end(),
                                  [&machine](const auto& m) { return m.Get() == &machine; });
     if (it == slotMachinesStored.end()) {
-        DebugsController::Send("Tried to remove a SlotMachineController that doesnt exist in the provider. This should "
-                               "be prevented as it can cause weird behaviours.",
-                               DebugType::Warning);
+        DebugsController::Send(
+            "Tried to remove a SlotMachineController that doesnt exist in the provider. This should "
+            "be prevented as it can cause weird behaviours.",
+            DebugType::Warning);
         return;
     }
     slotMachinesStored.erase(it);

@@ -12,7 +12,8 @@ void SlotMachineResultController::Awake() {
     PersistentSingleton::Awake();
     if (wasDestroyed || TargetWeightSettings) return;
     if (auto* modes = GameModes::GameModeProvider::Instance.Get())
-        if (auto settings = modes->CurrentSettings()) TargetWeightSettings = settings->GetSettings<SlotsWeightsSettings>();
+        if (auto settings = modes->CurrentSettings())
+            TargetWeightSettings = settings->GetSettings<SlotsWeightsSettings>();
 }
 
 SlotMachineController* SlotMachineResultController::CurrentSlotMachine() const {
@@ -35,8 +36,9 @@ std::vector<SlotDataPtr> SlotMachineResultController::GetDatas() {
             return datasToGive;
         }
         datasToGive.clear();
-        DebugsController::Send("Tried to rig result from SlotMachine but current slot machine doesnt have the wanted "
-                               "rigged data. Skipping rigged result and giving random result.");
+        DebugsController::Send(
+            "Tried to rig result from SlotMachine but current slot machine doesnt have the wanted "
+            "rigged data. Skipping rigged result and giving random result.");
     }
     GiveRandomUsingWeights();
     return datasToGive;
@@ -45,7 +47,8 @@ std::vector<SlotDataPtr> SlotMachineResultController::GetDatas() {
 void SlotMachineResultController::GiveRandomUsingWeights() {
     const int reels = ReelCount();
     for (int i = 0; i < reels; ++i)
-        datasToGive.push_back(TargetWeightSettings ? TargetWeightSettings->GetRandomDataFromContainer() : nullptr);
+        datasToGive.push_back(TargetWeightSettings ? TargetWeightSettings->GetRandomDataFromContainer()
+                                                   : nullptr);
     DebugsController::Send("SlotMachine NOT rigged. Giving random result using weights from settings");
 }
 

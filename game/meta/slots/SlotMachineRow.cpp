@@ -15,7 +15,8 @@ StripGeometry StripGeometry::For(int slots, float halfSlotSize, float spacing) {
     StripGeometry g;
     g.layoutSpacing = spacing;
     g.halfSlotSize = halfSlotSize;
-    g.layoutHeight = static_cast<float>(slots) * 2 * halfSlotSize + static_cast<float>(std::max(0, slots - 1)) * spacing;
+    g.layoutHeight =
+        static_cast<float>(slots) * 2 * halfSlotSize + static_cast<float>(std::max(0, slots - 1)) * spacing;
     g.minY = 3 * halfSlotSize - g.layoutHeight / 2 + spacing;
     g.maxY = g.layoutHeight / 2 - 3 * halfSlotSize - spacing;
     return g;
@@ -36,8 +37,10 @@ void SlotMachineRow::GetPositionValues() {
     for (int i = 0; i < count; ++i) {
         SlotMachineSlot* slot = slots[static_cast<size_t>(i)].Get();
         if (!slot) continue;
-        const float y = geometry.layoutHeight / 2 - geometry.halfSlotSize - static_cast<float>(i) * (slotHeight + spacing);
-        if (auto* rect = slot->GetGameObject().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, y});
+        const float y = geometry.layoutHeight / 2 - geometry.halfSlotSize -
+                        static_cast<float>(i) * (slotHeight + spacing);
+        if (auto* rect = slot->GetGameObject().GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, y});
     }
 }
 
@@ -50,7 +53,9 @@ void SlotMachineRow::SetStripY(float y) {
         strip->SetLocalPosition({0.0f, y, 0.0f});
 }
 
-void SlotMachineRow::FixPosition() { SetStripY(geometry.minY); }
+void SlotMachineRow::FixPosition() {
+    SetStripY(geometry.minY);
+}
 
 void SlotMachineRow::WantedSlotData(const SlotDataPtr& data) {
     WantedData = data;
@@ -64,7 +69,9 @@ void SlotMachineRow::WantedSlotData(const SlotDataPtr& data) {
     }
 }
 
-void SlotMachineRow::Spin() { StartRoutine(SpinRoutine()); }
+void SlotMachineRow::Spin() {
+    StartRoutine(SpinRoutine());
+}
 
 engine::Routine SlotMachineRow::SpinRoutine() {
     for (int pass = 0; pass < numberOfSpins; ++pass) {

@@ -21,7 +21,9 @@ struct StripGeometry {
     // For `slots` slots of height 2h stacked with spacing s and no margins.
     static StripGeometry For(int slots, float halfSlotSize, float spacing);
     // The strip position that centres slot k.
-    float TargetFor(int k) const { return minY + static_cast<float>(k - 1) * (layoutSpacing + 2 * halfSlotSize); }
+    float TargetFor(int k) const {
+        return minY + static_cast<float>(k - 1) * (layoutSpacing + 2 * halfSlotSize);
+    }
 };
 
 class SlotMachineRow : public engine::Behaviour {

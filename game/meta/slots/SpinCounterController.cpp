@@ -16,7 +16,8 @@ void SpinCounterController::Awake() {
         [this](Economy::Currency c, int amount) { CurrencyWasUpdated(c, amount); });
     auto* store = Economy::CurrencyManager::Instance.Get();
     if (store && store->TargetCurrenciesSettings)
-        if (const auto* spin = store->TargetCurrenciesSettings->GetCorrectSettingsFromCurrency(Economy::Currency::Spin))
+        if (const auto* spin =
+                store->TargetCurrenciesSettings->GetCorrectSettingsFromCurrency(Economy::Currency::Spin))
             maxAmount = spin->maxAmountAllowed;
     UpdateDisplay(store ? store->GetAmountOf(Economy::Currency::Spin) : 0);
 }

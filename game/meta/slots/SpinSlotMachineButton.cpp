@@ -8,13 +8,15 @@
 namespace Zanto::Pelko {
 
 void SpinSlotMachineButton::Awake() {
-    if (auto* buy = button.Get()) m_purchase = buy->OnPurchase.Subscribe([this](bool done) { PurchaseResult(done); });
+    if (auto* buy = button.Get())
+        m_purchase = buy->OnPurchase.Subscribe([this](bool done) { PurchaseResult(done); });
 }
 
 void SpinSlotMachineButton::Start() {
     UpdateCurrencyButtonState(true);
     m_start = SlotMachineEvents::OnMachineStartSpin.Subscribe([this] { UpdateCurrencyButtonState(false); });
-    m_finish = SlotMachineEvents::OnMachineFinishedSpin.Subscribe([this] { UpdateCurrencyButtonState(true); });
+    m_finish =
+        SlotMachineEvents::OnMachineFinishedSpin.Subscribe([this] { UpdateCurrencyButtonState(true); });
 }
 
 void SpinSlotMachineButton::OnDestroy() {

@@ -1,6 +1,7 @@
 // Object templates of the meta screens: the dressed pet, its outfit parts, the reward windows and the
 // confetti of a finished pet.
 
+#include "game/scenes/MetaTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleSystem.h"
@@ -10,7 +11,6 @@
 #include "game/meta/petdisplay/PelkoController.h"
 #include "game/meta/reward/DogCompleteWindow.h"
 #include "game/meta/reward/RewardUnlockedWindow.h"
-#include "game/scenes/MetaTemplates.h"
 #include "game/scenes/MetaUi.h"
 
 #include "engine/storage/Assets.h"
@@ -41,17 +41,20 @@ const engine::TemplateRegistration kPetModel(MetaTemplates::kPetModel, [](engine
         MetaUi::Panel(t, "Mouth", {0, -90}, {110, 46}, engine::Color::Black()));
     auto& shirt = MetaUi::Node(t, "Shirt", {0, -230}, {300, 90});
     pet.shirtRoot = shirt;
-    pet.shirtRenderer[0] = MetaUi::Panel(shirt.GetTransform(), "ShirtBody", {0, 0}, {300, 90}, MetaUi::kSecondary);
-    pet.shirtRenderer[1] = MetaUi::Panel(shirt.GetTransform(), "ShirtTrim", {0, 30}, {300, 24}, MetaUi::kGold);
+    pet.shirtRenderer[0] =
+        MetaUi::Panel(shirt.GetTransform(), "ShirtBody", {0, 0}, {300, 90}, MetaUi::kSecondary);
+    pet.shirtRenderer[1] =
+        MetaUi::Panel(shirt.GetTransform(), "ShirtTrim", {0, 30}, {300, 24}, MetaUi::kGold);
     shirt.SetActive(false);
     const std::pair<ItemType, glm::vec2> anchors[] = {
-        {ItemType::Hat, {0, 230}},       {ItemType::Collar, {0, -190}},    {ItemType::Waist, {0, -250}},
-        {ItemType::Glasses, {0, 30}},    {ItemType::Ball, {-230, -200}},   {ItemType::Soap, {230, -200}},
+        {ItemType::Hat, {0, 230}},         {ItemType::Collar, {0, -190}},  {ItemType::Waist, {0, -250}},
+        {ItemType::Glasses, {0, 30}},      {ItemType::Ball, {-230, -200}}, {ItemType::Soap, {230, -200}},
         {ItemType::HandObject, {230, -60}}};
     for (const auto& [type, at] : anchors) {
         Pelko::PetOutfitSetting anchor;
         anchor.TargetType = type;
-        anchor.OutfitParent = MetaUi::Node(t, "Anchor" + Pelko::ItemTypeName(type), at, {10, 10}).GetTransform();
+        anchor.OutfitParent =
+            MetaUi::Node(t, "Anchor" + Pelko::ItemTypeName(type), at, {10, 10}).GetTransform();
         pet.AllOutfitSettings.push_back(anchor);
     }
 });
@@ -87,30 +90,32 @@ engine::GameObject& WindowCard(engine::GameObject& root, const std::string& titl
     return card.GetGameObject();
 }
 
-const WindowTemplateRegistration<Pelko::RewardUnlockedWindow> kRewardUnlocked(
-    Pelko::RewardUnlockedWindow::kTemplate, [](engine::GameObject& root) {
+const WindowTemplateRegistration<Pelko::RewardUnlockedWindow>
+    kRewardUnlocked(Pelko::RewardUnlockedWindow::kTemplate, [](engine::GameObject& root) {
         auto& window = root.AddComponent<Pelko::RewardUnlockedWindow>();
         engine::Transform& card = WindowCard(root, "New item!", MetaUi::kPrimary).GetTransform();
         MetaUi::Circle(card, "Glow", {0, 90}, 360, engine::Color{1.0f, 0.93f, 0.80f, 1.0f});
         window.RewardIcon = MetaUi::Icon(card, "RewardIcon", "gift", {0, 90}, 220, MetaUi::kPrimary);
         engine::Image& typeBack = MetaUi::Circle(card, "TypeBack", {140, -50}, 110, MetaUi::kSecondary);
-        window.RewardTypeIcon =
-            MetaUi::Icon(typeBack.GetTransform(), "RewardTypeIcon", "paw", {0, 0}, 60, engine::Color::White());
-        window.RewardName = MetaUi::Text(card, "RewardName", "", {0, -170}, {760, 100}, 64, MetaUi::kInk, true);
-        engine::Button& ok =
-            MetaUi::PillButton(card, "CollectButton", "Collect", "check", {0, -330}, {480, 140}, MetaUi::kMint);
+        window.RewardTypeIcon = MetaUi::Icon(typeBack.GetTransform(), "RewardTypeIcon", "paw", {0, 0}, 60,
+                                             engine::Color::White());
+        window.RewardName =
+            MetaUi::Text(card, "RewardName", "", {0, -170}, {760, 100}, 64, MetaUi::kInk, true);
+        engine::Button& ok = MetaUi::PillButton(card, "CollectButton", "Collect", "check", {0, -330},
+                                                {480, 140}, MetaUi::kMint);
         engine::Ref<Pelko::RewardUnlockedWindow> self(window);
         ok.OnClick().AddListener([self] {
             if (auto* w = self.Get()) w->CheckFinishAndClose();
         });
     });
 
-const WindowTemplateRegistration<Pelko::DogCompleteWindow> kDogComplete(
-    Pelko::DogCompleteWindow::kTemplate, [](engine::GameObject& root) {
+const WindowTemplateRegistration<Pelko::DogCompleteWindow>
+    kDogComplete(Pelko::DogCompleteWindow::kTemplate, [](engine::GameObject& root) {
         auto& window = root.AddComponent<Pelko::DogCompleteWindow>();
         engine::Transform& card = WindowCard(root, "All dressed up!", MetaUi::kMint).GetTransform();
         MetaUi::Icon(card, "Heart", "heart", {0, 110}, 240, MetaUi::kPrimary);
-        MetaUi::Text(card, "Message", "Your pet is ready to show off.", {0, -110}, {760, 90}, 46, MetaUi::kInk);
+        MetaUi::Text(card, "Message", "Your pet is ready to show off.", {0, -110}, {760, 90}, 46,
+                     MetaUi::kInk);
         engine::Button& home =
             MetaUi::PillButton(card, "HomeButton", "Home", "home", {0, -300}, {480, 140}, MetaUi::kPrimary);
         engine::Ref<Pelko::DogCompleteWindow> self(window);

@@ -126,13 +126,14 @@ TEST_F(ThemesTest, SavedNumbersOutsideTheListAreWrappedOrClampedAndLogged) {
 }
 
 TEST_F(ThemesTest, LevelQueriesChainAndRestartAtTheEndOfTheCycle) {
-    Write("Levels", R"({"type":"BackgroundsList","backgrounds":[)"
-                    R"({"background":{"backgroundName":"A","material":"#111111","texture":"#111111","icon":"leaf",)"
-                    R"("color":"#111111","price":1},"numberOfLevels":3},)"
-                    R"({"background":{"backgroundName":"B","material":"#111111","texture":"#111111","icon":"leaf",)"
-                    R"("color":"#111111","price":1},"numberOfLevels":5},)"
-                    R"({"background":{"backgroundName":"C","material":"#111111","texture":"#111111","icon":"leaf",)"
-                    R"("color":"#111111","price":1},"numberOfLevels":2}]})");
+    Write("Levels",
+          R"({"type":"BackgroundsList","backgrounds":[)"
+          R"({"background":{"backgroundName":"A","material":"#111111","texture":"#111111","icon":"leaf",)"
+          R"("color":"#111111","price":1},"numberOfLevels":3},)"
+          R"({"background":{"backgroundName":"B","material":"#111111","texture":"#111111","icon":"leaf",)"
+          R"("color":"#111111","price":1},"numberOfLevels":5},)"
+          R"({"background":{"backgroundName":"C","material":"#111111","texture":"#111111","icon":"leaf",)"
+          R"("color":"#111111","price":1},"numberOfLevels":2}]})");
     Zanto::Pelko::BackgroundsList list = *engine::Assets::Load<Zanto::Pelko::BackgroundsList>("Levels");
     list.UpdateLevelsToChange(3);
     EXPECT_EQ(list.backgrounds[0].levelToChange, 4);

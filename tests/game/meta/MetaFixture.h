@@ -28,7 +28,8 @@ protected:
                   R"("CostToFinishLevel":5,"costForEachUnlockable":[2,3]})",
                   R"({"type":"PelkoData","DogName":"Second","AllUnlockables":["Pets/Eyes"],)"
                   R"("CostToFinishLevel":4,"costForEachUnlockable":[4]})");
-        WriteAsset("Pets/Factors", R"({"type":"CurrencyProgressionSettings","AllDivisionFactorValues":[2,2]})");
+        WriteAsset("Pets/Factors",
+                   R"({"type":"CurrencyProgressionSettings","AllDivisionFactorValues":[2,2]})");
         economytest::g_extraLaunchObjects = [] { AddPetServices(); };
     }
 
@@ -49,7 +50,9 @@ protected:
             engine::Assets::Load<Zanto::Pelko::CurrencyProgressionSettings>("Pets/Factors");
     }
 
-    Zanto::Pelko::PelkoPlayerLevelProvider& Pets() { return *Zanto::Pelko::PelkoPlayerLevelProvider::Instance; }
+    Zanto::Pelko::PelkoPlayerLevelProvider& Pets() {
+        return *Zanto::Pelko::PelkoPlayerLevelProvider::Instance;
+    }
     void Spend(int amount) { Store().SpendCurrency(Zanto::Economy::Currency::PelkoCoins, amount); }
     void Give(int amount) { Store().AddCurrency(Zanto::Economy::Currency::PelkoCoins, amount); }
 };

@@ -107,8 +107,8 @@ TEST_F(PetsTest, AFinishedLastPetStaysFinishedAndCountsNothingMore) {
     Give(20);
     Take();
     Spend(5);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.25", "pet 1.25", "unlock Eyes at 0", "finished Second",
-                                                "updated"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.25", "pet 1.25", "unlock Eyes at 0",
+                                                "finished Second", "updated"}));
     EXPECT_EQ(PelkoPrefsSaves::CurrentPlayerLevel(), 1);
     // Written at once, so a kill now still finds the pet finished.
     EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 5);
@@ -161,7 +161,8 @@ TEST_F(PetsTest, BrokenPetDataIsRefusedNamingTheField) {
     }
     for (const char* factors : {R"([])", R"([2, 0])", R"([-1])"}) {
         WriteAsset("Pets/BadFactors",
-                   std::string(R"({"type":"CurrencyProgressionSettings","AllDivisionFactorValues":)") + factors + "}");
+                   std::string(R"({"type":"CurrencyProgressionSettings","AllDivisionFactorValues":)") +
+                       factors + "}");
         engine::Assets::ClearCache();
         EXPECT_THROW(engine::Assets::Load<Zanto::Pelko::CurrencyProgressionSettings>("Pets/BadFactors"),
                      engine::ConfigError)
@@ -181,7 +182,8 @@ TEST(PetCosts, TheCostSeriesAndTheAwardRoundHalfToEven) {
         float factor, extra;
         int award;
     };
-    for (const Case& c : {Case{30, 3, 1.1f, 11}, Case{25, 2, 1.1f, 14}, Case{5, 2, 1.0f, 2}, Case{7, 2, 1.0f, 4}})
+    for (const Case& c :
+         {Case{30, 3, 1.1f, 11}, Case{25, 2, 1.1f, 14}, Case{5, 2, 1.0f, 2}, Case{7, 2, 1.0f, 4}})
         EXPECT_EQ(Zanto::Pelko::CurrencyProgressionProvider::Award(c.cost, c.factor, c.extra), c.award)
             << c.cost << "/" << c.factor;
 }

@@ -51,7 +51,8 @@ class SlotMachinesTest : public ::testing::Test {
 protected:
     void Build(int symbols) {
         auto container = std::make_shared<SlotDatasContainer>();
-        for (int i = 0; i < symbols; ++i) container->slotDatas.push_back(std::make_shared<SlotMachineSlotData>());
+        for (int i = 0; i < symbols; ++i)
+            container->slotDatas.push_back(std::make_shared<SlotMachineSlotData>());
         auto config = std::make_shared<SlotMachineConfig>();
         config->allSlotDatas = container;
         config->rowTemplate = "SlotReel";
@@ -59,7 +60,8 @@ protected:
         config->BaseReward = 10;
         s_config = config;
         s_weights = std::make_shared<SlotsWeightsSettings>();
-        for (const auto& symbol : container->slotDatas) s_weights->datasWeights.push_back({symbol, 1});
+        for (const auto& symbol : container->slotDatas)
+            s_weights->datasWeights.push_back({symbol, 1});
         h.LoadScene(Zanto::LaunchScene::kName);
         h.Step();
         engine::Scenes::Register("SlotMachinesTest", [] {
@@ -81,9 +83,12 @@ protected:
         });
         engine::SceneManager::LoadSingle("SlotMachinesTest");
         h.Step(3);
-        for (auto* m : engine::FindObjectsOfType<SlotMachineController>()) machines.push_back(m);
+        for (auto* m : engine::FindObjectsOfType<SlotMachineController>())
+            machines.push_back(m);
     }
-    int Coins() { return Zanto::Economy::CurrencyManager::Instance->GetAmountOf(Zanto::Economy::Currency::Coins); }
+    int Coins() {
+        return Zanto::Economy::CurrencyManager::Instance->GetAmountOf(Zanto::Economy::Currency::Coins);
+    }
 
     static inline std::shared_ptr<SlotMachineConfig> s_config;
     static inline std::shared_ptr<SlotsWeightsSettings> s_weights;
@@ -98,7 +103,8 @@ TEST_F(SlotMachinesTest, TwoSymbolsFillFiveSlotsOnEveryReelInOrder) {
     ASSERT_EQ(machines.size(), 2u);
     for (auto& row : machines[0]->rows) {
         ASSERT_EQ(row->slots.size(), 5u);
-        for (size_t k = 0; k < 5; ++k) EXPECT_EQ(row->slots[k]->currentData, row->slots[k % 2]->currentData);
+        for (size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(row->slots[k]->currentData, row->slots[k % 2]->currentData);
     }
 }
 
@@ -107,7 +113,9 @@ TEST_F(SlotMachinesTest, EachMachineEndsOnItsOwnReelsAndAMismatchPaysTheBaseRewa
     const int before = Coins();
     auto* results = SlotMachineResultController::Instance.Get();
     const auto& symbols = s_config->allSlotDatas->slotDatas;
-    results->forcingMethods.push_back([&](std::vector<SlotDataPtr>& out) { out = {symbols[0], symbols[1], symbols[0]}; });
+    results->forcingMethods.push_back([&](std::vector<SlotDataPtr>& out) {
+        out = {symbols[0], symbols[1], symbols[0]};
+    });
     machines[1]->StartSpin();
     h.StepSeconds(1.0);
     EXPECT_FALSE(machines[1]->canSpin);
@@ -118,7 +126,9 @@ TEST_F(SlotMachinesTest, EachMachineEndsOnItsOwnReelsAndAMismatchPaysTheBaseRewa
     EXPECT_TRUE(results->forcingMethods.empty());
 
     // A full line runs the symbol's own action, which pays nothing for the game's symbols.
-    results->forcingMethods.push_back([&](std::vector<SlotDataPtr>& out) { out = {symbols[2], symbols[2], symbols[2]}; });
+    results->forcingMethods.push_back([&](std::vector<SlotDataPtr>& out) {
+        out = {symbols[2], symbols[2], symbols[2]};
+    });
     machines[1]->StartSpin();
     h.StepUntil([&] { return machines[1]->canSpin; }, 10.0);
     EXPECT_EQ(Coins(), before + 10);

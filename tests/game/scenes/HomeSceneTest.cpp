@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/economy/CurrencyManager.h"
+#include "game/framework/economy/CurrencyOverTimeController.h"
 #include "game/framework/scenemanagement/ChangeSceneButton.h"
 #include "game/framework/windows/Window.h"
 #include "game/meta/background/BackgroundManager.h"
@@ -36,8 +37,9 @@ protected:
     void Launch(int shownLevel) {
         engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
                                              R"({"_levelIndex":)" + std::to_string(shownLevel - 1) +
-                                                 R"(,"_highestLevelIndex":)" + std::to_string(shownLevel - 1) +
-                                                 R"(,"_shownLevelIndex":)" + std::to_string(shownLevel) + "}");
+                                                 R"(,"_highestLevelIndex":)" +
+                                                 std::to_string(shownLevel - 1) + R"(,"_shownLevelIndex":)" +
+                                                 std::to_string(shownLevel) + "}");
         h.LoadScene(Zanto::LaunchScene::kName);
         h.Step(4);
     }
@@ -82,8 +84,19 @@ TEST_F(HomeSceneTest, HomeReachesEveryScreenAndEachLeadsBack) {
     EXPECT_EQ(Active(), "Reward");
     Press("HomeButton");
     EXPECT_EQ(Active(), "Home");
+    Press("SlotsButton");
+    EXPECT_EQ(Active(), "SlotMachine");
+    Press("HomeButton");
+    EXPECT_EQ(Active(), "Home");
+    Press("WorldButton");
+    EXPECT_EQ(Active(), "MetaWorld");
+    Press("HomeButton");
+    EXPECT_EQ(Active(), "Home");
+    // The spin grant is added once for the run, however often Home is built.
+    EXPECT_EQ(engine::FindObjectsOfType<Zanto::Economy::CurrencyOverTimeController>().size(), 1u);
     Press("PlayButton");
     EXPECT_EQ(Active(), "Level");
+    EXPECT_EQ(engine::FindObjectsOfType<Zanto::Economy::CurrencyOverTimeController>().size(), 1u);
     EXPECT_TRUE(h.GetWorld().FatalError().empty());
 }
 
@@ -113,4 +126,3 @@ TEST_F(HomeSceneTest, TheWinWindowPaysTheAwardShowsItStepsTheThemeAndContinuesHo
     Press("ContinueButton");
     EXPECT_EQ(Active(), "Home");
 }
-

@@ -36,8 +36,9 @@ class RewardSceneTest : public ::testing::Test {
 protected:
     // Pet coins held and the saved pet progress, then the launch and the reward screen.
     void Open(int coins, int petLevel = 0, int itemIndex = 0) {
-        engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
-                                             R"({"_levelIndex":1,"_highestLevelIndex":1,"_shownLevelIndex":2})");
+        engine::PersistentData::WriteAllText(
+            h.DataFolder() / "Levels/VantorLevels.json",
+            R"({"_levelIndex":1,"_highestLevelIndex":1,"_shownLevelIndex":2})");
         engine::PersistentData::WriteAllText(h.DataFolder() / "Economy/PelkoCoins.json",
                                              R"({"_currency":16,"_amount":)" + std::to_string(coins) + "}");
         engine::Preferences::SetInt(PelkoPrefsSaves::kPlayerLevel, petLevel);
