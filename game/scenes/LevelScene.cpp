@@ -18,6 +18,8 @@
 #include "game/level/manager/GameServiceManager.h"
 #include "game/level/windows/VantorInGameScreenWindow.h"
 #include "game/scenes/LevelCheats.h"
+#include "game/scenes/LevelPauseAndOnboarding.h"
+#include "game/scenes/MetaLevelHooks.h"
 
 namespace Zanto {
 
@@ -69,6 +71,10 @@ void LevelScene::Build() {
     engine::GameObject::Create("VfxFactory").AddComponent<VfxFactory>().projectileUI =
         engine::Ref<engine::Transform>(flights.GetTransform());
     engine::GameObject::Create("FeedbackManager").AddComponent<FeedbackManager>();
+
+    // The backdrop under the board that the win window steps toward the next theme.
+    AddLevelBackground();
+    AddOnboardingManager();
 
     engine::GameObject::Create("LevelManagerInstatiator").AddComponent<LevelManagerInstatiator>();
     AddLevelCheats();

@@ -93,6 +93,16 @@ void EnergyBar::Initialize(int levelStartEnergy, engine::Ref<engine::CanvasGroup
 
     isIntialized = true;
     engine::Ref<EnergyBar> self(this);
+    if (GameServiceManager* root = GameServiceManager::Instance.Get()) {
+        // The selected power-up's cost shows on the energy icons until the selection ends.
+        m_serviceRoot = engine::Ref<GameServiceManager>(root);
+        m_highlightOnListener = root->onPowerUpCostHighlightOn.Subscribe([self](int cost) {
+            if (EnergyBar* bar = self.Get()) bar->HighLightEnergyOn(cost);
+        });
+        m_highlightOffListener = root->onPowerUpCostHighlightOff.Subscribe([self] {
+            if (EnergyBar* bar = self.Get()) bar->HighlightEnergyOff();
+        });
+    }
     m_currencyListener = Economy::CurrencyEvents::OnCurrencyUpdated.Subscribe([self](Currency c, int amount) {
         if (EnergyBar* bar = self.Get()) bar->CurrencyChangeListner(c, amount);
     });
@@ -281,6 +291,10 @@ void EnergyBar::OnDestroy() {
     if (!isIntialized) return;
     Economy::CurrencyEvents::OnCurrencyUpdated.Unsubscribe(m_currencyListener);
     if (Gameboard* board = m_board.Get()) board->onMoveCompleteEvent.Unsubscribe(m_moveListener);
+    if (GameServiceManager* root = m_serviceRoot.Get()) {
+        root->onPowerUpCostHighlightOn.Unsubscribe(m_highlightOnListener);
+        root->onPowerUpCostHighlightOff.Unsubscribe(m_highlightOffListener);
+    }
 }
 
 } // namespace Zanto::Vantor

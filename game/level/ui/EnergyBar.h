@@ -24,6 +24,8 @@
 
 namespace Zanto::Vantor {
 
+class GameServiceManager;
+
 class Gameboard;
 
 class EnergyBar : public engine::Behaviour {
@@ -99,6 +101,9 @@ private:
     bool m_hintLocked = false;
     int m_currencyListener = 0;
     int m_moveListener = 0;
+    engine::Ref<GameServiceManager> m_serviceRoot;
+    int m_highlightOnListener = 0;
+    int m_highlightOffListener = 0;
     engine::Ref<Gameboard> m_board; // the board whose move-complete event we listen to
 };
 

@@ -5,6 +5,7 @@
 #include "game/framework/gamelevels/LevelsSystem.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/windows/WindowCreator.h"
+#include "game/level/ui/CardManagerTap.h"
 
 namespace Zanto::Vantor {
 
@@ -22,8 +23,11 @@ void VantorInGameScreenWindow::OnSetUp(int levelStartEnergy, bool isHidden, bool
 
     engine::Ref<engine::CanvasGroup> powerUpGroup;
     if (engine::GameObject* bar = cardManager.Get()) {
-        // The power-up bar itself sets up from its holder; hiding the holder hides the bar.
-        if (isPowerUpHidden) bar->SetActive(false);
+        // Hiding the holder hides the power-up bar; a shown bar deals its buttons now.
+        if (isPowerUpHidden)
+            bar->SetActive(false);
+        else if (auto* powerUps = bar->GetComponentInChildren<Vantor::CardManagerTap>(true))
+            powerUps->Initialize();
         powerUpGroup = engine::Ref<engine::CanvasGroup>(bar->GetComponent<engine::CanvasGroup>());
     }
     if (EnergyBar* bar = energyBar.Get())

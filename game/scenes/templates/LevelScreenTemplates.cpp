@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/Assets.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "game/framework/gamemode/GameMode.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/scenemanagement/ChangeSceneButton.h"
+#include "game/scenes/LevelPauseAndOnboarding.h"
+#include "game/scenes/MetaLevelHooks.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
 #include "game/framework/windows/WindowTemplateRegistry.h"
 #include "game/level/ui/EnergyBar.h"
@@ -261,6 +264,8 @@ const engine::TemplateRegistration kInGameScreen("VantorInGameScreen", [](GameOb
     auto& holder = Child(root.GetTransform(), "PowerUpBarHolder", kBottom, {0, 40}, {1020, 180});
     holder.AddComponent<engine::CanvasGroup>();
     screen.cardManager = engine::Ref<GameObject>(&holder);
+    engine::Instantiate("PowerUpBar", &holder.GetTransform());
+    Vantor::AddPauseButton(root.GetTransform());
 
     screen.lowLevelFeeback = engine::Ref<GameObject>(
         &Pill(root, "LowEnergyWarning", {0, 430}, {520, 96}, kWarn, "warning", "Low energy!"));
@@ -269,10 +274,9 @@ const engine::TemplateRegistration kInGameScreen("VantorInGameScreen", [](GameOb
                                                              "No merges left: use a power-up!"));
 });
 
-// The level scene's data, so the result windows' buttons load the level again.
+// The level scene's data, so the lose window's button loads the level again.
 std::shared_ptr<const SceneData> LevelSceneData() {
-    GameModes::GameModeProvider* provider = GameModes::GameModeProvider::Instance.Get();
-    return provider && provider->CurrentGameMode ? provider->CurrentGameMode->sceneToLoad : nullptr;
+    return engine::Assets::Load<SceneData>("Scenes/Level");
 }
 
 // A dimmed full-screen window with a centred card: a round icon on top, a title and a line of text.
@@ -325,7 +329,8 @@ const WindowTemplateRegistration<Vantor::VantorWinScreenWindow>
         auto& card = Card(root, "trophy", kCoin, "Level complete!", "Well played. Your reward:");
         auto& window = root.AddComponent<Vantor::VantorWinScreenWindow>();
         window.coinLootText = engine::Ref<engine::Label>(&CoinReward(card));
-        ReloadLevelOnClick(WideButton(card, "ContinueButton", "Continue", kGood, {0, 70}));
+        // The pet-coin award and the theme step, and the continue button that leads Home.
+        AddMetaToWinWindow(card);
     });
 
 const WindowTemplateRegistration<Vantor::VantorLoseScreenWindow>

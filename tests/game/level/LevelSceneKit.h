@@ -5,6 +5,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/storage/Assets.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
@@ -64,8 +65,15 @@ struct FixtureAssetsInForce {
 };
 
 // Loads the launch scene and steps until the level's board is idle.
+// A new player goes on to the level by itself; a returning one lands Home, and plays from there.
 inline void StartGame(engine::testing::Harness& h) {
     h.LoadScene("Launch");
+    auto home = [] {
+        const engine::Scene* active = engine::SceneManager::GetActiveScene();
+        return active && active->name == "Home";
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return LevelReady() || home(); }, 20.0));
+    if (!LevelReady()) engine::SceneManager::LoadSingle("Level");
     ASSERT_TRUE(h.StepUntil(LevelReady, 20.0));
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/PersistentData.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputInjection.h"
 #include "engine/time/Time.h"
@@ -40,6 +41,9 @@ GridNode* CellUnder(glm::vec2 screen) {
 // tests/fixtures/board/first_level_drags.txt replays the same drags in the game itself (.ci/run).
 TEST(FirstLevel, PlaysThreeDragsToTheEndAndLeavesTheBoardIdle) {
     engine::testing::Harness h;
+    // A player who has done the first level's tutorial: its input lock would hold these drags.
+    engine::PersistentData::WriteAllText(h.DataFolder() / "Onboardings" / "TapOnboarding.json",
+                                         R"({"WasCompleted":true})");
     h.LoadScene("Launch");
     ASSERT_TRUE(h.StepUntil(
         [] { return Gameboard::Instance && Gameboard::Instance->State() == Gameboard::BoardState::IDLE; },

@@ -114,9 +114,9 @@ TEST(ShippedOnboardings, EachFirstTutorialRunsOnItsLevelOnlyUntilDone) {
         engine::Assets::Load<OnboardingsDataContainer>("Onboardings/OnboardingsDataContainer");
     const std::map<int, std::string> expected{{1, "TapOnboarding"},
                                               {2, "SwipeOnboarding"},
-                                              {4, "RockBlockerWindowOnboarding"},
-                                              {6, "IceBlockerWindowOnboarding"},
-                                              {8, "PickerWindowOnboarding"}};
+                                              {6, "RockBlockerWindowOnboarding"},
+                                              {9, "IceBlockerWindowOnboarding"},
+                                              {10, "PickerWindowOnboarding"}};
     for (int level = 1; level <= 12; ++level) {
         const auto pending = container->GetPendingOnboardings(level);
         const auto it = expected.find(level);

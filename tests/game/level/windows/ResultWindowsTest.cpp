@@ -11,6 +11,8 @@
 #include "game/level/windows/VantorWinScreenWindow.h"
 #include "tests/game/level/LevelSceneKit.h"
 
+#include "engine/scene/Scene.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -82,7 +84,7 @@ TEST_F(ResultWindows, ALossOpensTheLoseWindowAndGrantsTheConfiguredReward) {
     EndLevelAndCheckTheReward(false);
 }
 
-TEST_F(ResultWindows, TheResultButtonsLoadTheLevelSceneAgain) {
+TEST_F(ResultWindows, AWinLeadsHomeAndALossPlaysTheLevelAgain) {
     Zanto::LevelManager::Instance->LevelCompleted();
     auto* window = Windows().GetWindow<VantorWinScreenWindow>();
     ASSERT_NE(window, nullptr);
@@ -90,11 +92,22 @@ TEST_F(ResultWindows, TheResultButtonsLoadTheLevelSceneAgain) {
     EXPECT_EQ(window->GetTransform().Parent(), levelkit::Screen().GetTransform().Parent());
     auto* button = window->GetGameObject().GetComponentInChildren<Zanto::ChangeSceneButton>();
     ASSERT_NE(button, nullptr);
-    const auto oldBoard = levelkit::Gameboard::Instance;
     button->TryLoadScene();
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->name == "Home"; }, 20.0));
+    EXPECT_EQ(levelkit::Levels().ShownLevelIndex(), 2); // the next level waits behind Play
+
+    engine::SceneManager::LoadSingle("Level");
+    ASSERT_TRUE(h.StepUntil(levelkit::LevelReady, 20.0));
+    Zanto::LevelManager::Instance->LevelFailed();
+    auto* lose = Windows().GetWindow<VantorLoseScreenWindow>();
+    ASSERT_NE(lose, nullptr);
+    auto* retry = lose->GetGameObject().GetComponentInChildren<Zanto::ChangeSceneButton>();
+    ASSERT_NE(retry, nullptr);
+    const auto oldBoard = levelkit::Gameboard::Instance;
+    retry->TryLoadScene();
     ASSERT_TRUE(h.StepUntil(
         [&] { return levelkit::Gameboard::Instance != oldBoard && levelkit::LevelReady(); }, 20.0));
-    EXPECT_EQ(levelkit::Levels().ShownLevelIndex(), 2); // the next level
+    EXPECT_EQ(levelkit::Levels().ShownLevelIndex(), 2); // the same level again
 }
 
 TEST_F(ResultWindows, RunningOutOfEnergyOpensOneReviveWindowThatRefillsForCoins) {
