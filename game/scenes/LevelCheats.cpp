@@ -43,7 +43,7 @@ void AddLevelCheats() {
     engine::Transform& root = canvasObject.GetTransform();
 
     engine::Button& visible =
-        AddCheatButton(root, "CheatsButton", {0.0f, 0.62f}, {170, 90}, {0.75f, 0.1f, 0.75f, 0.85f});
+        AddCheatButton(root, "CheatsButton", {1.0f, 0.83f}, {170, 90}, {0.75f, 0.1f, 0.75f, 0.85f});
     auto& text = engine::GameObject::Create("Text", &visible.GetTransform());
     text.AddComponent<engine::RectTransform>().Stretch();
     auto& label = text.AddComponent<engine::Label>();

@@ -1,6 +1,7 @@
 #include "game/scenes/LevelPauseAndOnboarding.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprites.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,21 +17,23 @@ void AddPauseButton(engine::Transform& screenRoot) {
     if (!engine::FindObjectOfType<Pause::PauseController>())
         engine::GameObject::Create("PauseController").AddComponent<Pause::PauseController>();
 
+    // Just under the top panel, at the left, clear of the level number and the goals.
     auto& go = engine::GameObject::Create("PauseButton", &screenRoot);
     auto& rect = go.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetAnchoredPosition({100, -100});
-    rect.SetSizeDelta({130, 130});
+    rect.SetAnchoredPosition({95, -350});
+    rect.SetSizeDelta({120, 120});
     auto& image = go.AddComponent<engine::Image>();
-    image.SetColor({0.22f, 0.25f, 0.45f, 1.0f});
+    image.SetSprite(engine::Sprites::Get("RoundedRect"));
+    image.SetType(engine::ImageType::Sliced);
+    image.SetColor({0.22f, 0.25f, 0.45f, 0.95f});
     go.AddComponent<engine::Button>().SetTargetGraphic(&image);
-    auto& text = engine::GameObject::Create("Text", &go.GetTransform());
-    text.AddComponent<engine::RectTransform>().Stretch();
-    auto& label = text.AddComponent<engine::Label>();
-    label.SetText("II");
-    label.SetFontSize(64);
-    label.SetColor(engine::Color::White());
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto& icon = engine::GameObject::Create("Icon", &go.GetTransform());
+    auto& iconRect = icon.AddComponent<engine::RectTransform>();
+    iconRect.SetSizeDelta({64, 64});
+    auto& glyph = icon.AddComponent<engine::Image>();
+    glyph.SetSprite(engine::Sprites::Get("icon/pause"));
+    glyph.SetColor(engine::Color::White());
     go.AddComponent<UIButtonFeedback>();
     go.AddComponent<Pause::PauseButton>();
 }

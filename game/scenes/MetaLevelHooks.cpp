@@ -37,11 +37,13 @@ void AddMetaToWinWindow(engine::GameObject& winWindowRoot) {
 
 void AddLevelBackground() {
     auto themes = engine::Assets::Load<Pelko::BackgroundsList>(MetaServices::kThemes);
-    // A wide floor under the board: the level's camera sees it behind the cells wherever it looks.
+    // A wide floor far under the board: the level's camera sees it behind the cells wherever it looks, and
+    // its two big triangles sort behind every cell and tile (triangles are painted far to near by their
+    // middles, so a floor just under the board would be painted over it).
     auto& floor = engine::GameObject::Create("Background");
-    floor.GetTransform().SetPosition({0.0f, -0.6f, 4.0f});
+    floor.GetTransform().SetPosition({0.0f, -25.0f, 10.0f});
     floor.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
-    floor.GetTransform().SetLocalScale({80.0f, 80.0f, 1.0f});
+    floor.GetTransform().SetLocalScale({160.0f, 160.0f, 1.0f});
     auto& mesh = floor.AddComponent<engine::MeshRenderer>();
     mesh.SetMesh(engine::Mesh::Quad());
     auto& manager = floor.AddComponent<Pelko::BackgroundManager>();

@@ -164,8 +164,8 @@ TEST_F(PowerUpAiming, ATappedButtonIsPaidForAppliedAndReplaced) {
     EXPECT_TRUE(h.StepUntil([&] { return moveCompletes > 0; }, 20.0));
     EXPECT_EQ(board->State(), Gameboard::BoardState::IDLE);
     EXPECT_GT(TotalCollected(), collectedBefore);
+    // The used button leaves; a random hidden one, possibly the same, takes its place.
     h.StepSeconds(0.5);
-    EXPECT_FALSE(button.GetGameObject().ActiveSelf());
     EXPECT_EQ(bar.ActiveCards().size(), 4u);
 }
 

@@ -118,8 +118,9 @@ TEST_F(PowerUpBar, ATapSelectsAndTheReleasePaysOnceThenTheEffectLandsAfterThePre
     EXPECT_FALSE(root->IsPowerUpArmed());
     EXPECT_EQ(board->State(), State::BUSY);
     EXPECT_TRUE(button.GetGameObject().ActiveSelf());
+    // The used button leaves; a random hidden one, possibly the same (then within one frame), takes its
+    // place, so the bar shows as many as before.
     h.StepSeconds(0.1, 0.01);
-    EXPECT_FALSE(button.GetGameObject().ActiveSelf());
     EXPECT_EQ(bar->ActiveCards().size(), 4u);
     EXPECT_TRUE(h.StepUntil([&] { return moveCompletes > 0; }, 20.0));
     EXPECT_EQ(moveCompletes, 1);
