@@ -36,7 +36,7 @@ void LevelScene::Build() {
     // cells behind them, aimed a little above the board's middle because stacks grow upward on screen, and a
     // quarter cell right because odd rows sit half a cell right of even ones. Set back far enough that the
     // bottom row clears the energy and power-up bars.
-    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -8.0f});
+    cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -8.6f});
     cameraObject.GetTransform().SetEulerAngles({65.0f, 0.0f, 0.0f});
     engine::RenderSystem::SetLight({-0.4f, -1.0f, 0.5f}, 0.8f, 0.35f);
 

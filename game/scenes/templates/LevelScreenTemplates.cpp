@@ -174,7 +174,7 @@ GameObject& BuildGoalSlot(engine::Transform& parent, int index) {
 }
 
 void BuildEnergyBar(GameObject& root, Vantor::VantorInGameScreenWindow& screen) {
-    auto& panel = Child(root.GetTransform(), "EnergyBar", kBottom, {0, 236}, {1020, 170});
+    auto& panel = Child(root.GetTransform(), "EnergyBar", kBottom, {0, 340}, {1020, 170});
     Panel(panel, kPanel);
     auto& bar = panel.AddComponent<EnergyBar>();
     panel.AddComponent<engine::Animator>().SetController(PulseController({{"Receive", 1.04f}}));
@@ -261,7 +261,7 @@ const engine::TemplateRegistration kInGameScreen("VantorInGameScreen", [](GameOb
 
     BuildEnergyBar(root, screen);
 
-    auto& holder = Child(root.GetTransform(), "PowerUpBarHolder", kBottom, {0, 40}, {1020, 180});
+    auto& holder = Child(root.GetTransform(), "PowerUpBarHolder", kBottom, {0, 125}, {1020, 210});
     holder.AddComponent<engine::CanvasGroup>();
     screen.cardManager = engine::Ref<GameObject>(&holder);
     engine::Instantiate("PowerUpBar", &holder.GetTransform());
