@@ -10,12 +10,13 @@
 #include "game/level/onboarding/OnboardingCells.h"
 
 #include <glm/gtx/string_cast.hpp>
+#include <fmt/format.h>
 
 namespace Zanto::Vantor::Onboardings {
 namespace {
 
 std::string CellText(glm::ivec2 c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    return fmt::format("({}, {})", c.x, c.y);
 }
 
 } // namespace

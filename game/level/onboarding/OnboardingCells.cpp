@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace Zanto::Vantor::Onboardings {
 namespace {
@@ -16,7 +17,7 @@ int Sign(int v) {
 }
 
 std::string Text(glm::ivec2 c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    return fmt::format("({}, {})", c.x, c.y);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ void EnergyBar::Initialize(int levelStartEnergy, engine::Ref<engine::CanvasGroup
         });
 
     const std::string cost = std::to_string(settings.buyEnergyCost);
-    const std::string amount = "+" + std::to_string(settings.buyEnergyAmount);
+    const std::string amount = fmt::format("+{}", settings.buyEnergyAmount);
     for (auto* label : {buyEnergyCostText.Get(), inActiveBuyEnergyCostText.Get()})
         if (label) label->SetText(cost);
     for (auto* label : {buyEnergyAmountText.Get(), inActiveBuyEnergyAmountText.Get()})
