@@ -33,41 +33,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// A counting allocator: every allocation of the process passes here. Sanitised builds keep their own
-// allocator (it checks pairs of new and delete), so nothing is counted there.
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTOR_COUNT_ALLOCATIONS 0
-#else
-#define VANTOR_COUNT_ALLOCATIONS 1
-// The compiler cannot see that these replaced operators pair malloc with free by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "bench/CountingAllocator.h"
 
 namespace {
 
