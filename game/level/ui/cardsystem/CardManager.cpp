@@ -1,5 +1,7 @@
 #include "game/level/ui/cardsystem/CardManager.h"
 
+#include "game/level/ui/HelperButton.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -31,38 +33,16 @@ int ShownLevel() {
 // The card scheme's own ids: the left diagonal reports as "Diagonal", the right diagonal and the cross
 // report nothing.
 std::string CardAnalyticsId(HelperType kind, int shownLevel) {
-    const char* name = nullptr;
     switch (kind) {
-    case HelperType::BOMB:
-        name = "Bomb";
-        break;
-    case HelperType::PICKER:
-        name = "ColorPicker";
-        break;
-    case HelperType::STAR:
-        name = "Star";
-        break;
-    case HelperType::LINE:
-        name = "Line";
-        break;
-    case HelperType::HAMMER:
-        name = "Hammer";
-        break;
-    case HelperType::HORIZONTAL:
-        name = "Horizontal";
-        break;
     case HelperType::DIAGONAL_LEFT:
-        name = "Diagonal";
-        break;
-    case HelperType::SUPERBOMB:
-        name = "SuperBomb";
-        break;
+        return fmt::format("Diagonal:Level_{0}", shownLevel);
     case HelperType::DIAGONAL_RIGHT:
     case HelperType::CROSS:
-    case HelperType::NONE:
         return {};
+    default:
+        // Every other kind reports as its bar button does.
+        return HelperButton::AnalyticsId(kind, shownLevel);
     }
-    return fmt::format("{0}:Level_{1}", name, shownLevel);
 }
 
 void PlayKindSound(HelperType kind) {
