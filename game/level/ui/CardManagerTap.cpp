@@ -189,11 +189,22 @@ void CardManagerTap::OnMoveCompleteListner() {
     }
 }
 
+HelperButton* CardManagerTap::FirstUsableCard() const {
+    for (const auto& shown : m_activeCards)
+        if (shown && shown->CanBeSelected()) return shown.Get();
+    return nullptr;
+}
+
 glm::vec3 CardManagerTap::PowerUpOnboarding(bool isLock) {
-    for (std::size_t i = 1; i < m_activeCards.size(); ++i)
-        if (m_activeCards[i]) m_activeCards[i]->SetLocked(isLock);
-    return !m_activeCards.empty() && m_activeCards.front() ? m_activeCards.front()->GetTransform().Position()
-                                                           : glm::vec3(0.0f);
+    // The offered button is picked once, when the lock is taken: by the release it may have been retired
+    // and replaced, and the replacement is one of the others to free.
+    if (isLock) m_onboardingCard = engine::Ref<HelperButton>(FirstUsableCard());
+    for (const auto& shown : m_activeCards)
+        if (shown && shown != m_onboardingCard) shown->SetLocked(isLock);
+    const glm::vec3 offered =
+        m_onboardingCard ? m_onboardingCard->GetTransform().Position() : glm::vec3(0.0f);
+    if (!isLock) m_onboardingCard = nullptr;
+    return offered;
 }
 
 void CardManagerTap::SetInteractable(bool interactable) {

@@ -35,6 +35,10 @@ public:
     void OnCancleListner();
     void OnConsumedListner();
     void OnMoveCompleteListner();
+    // The first shown button the player can select now; none when no shown button can be.
+    HelperButton* FirstUsableCard() const;
+    // The power-up tutorial offers FirstUsableCard alone: true locks every other shown button and returns
+    // the offered one's world position; false clears the lock flag of every other shown button.
     glm::vec3 PowerUpOnboarding(bool isLock);
     void ActivateCard(HelperButton& button);
     engine::Task<> DeactivateCard(engine::Ref<HelperButton> button);
@@ -56,6 +60,7 @@ private:
     bool m_initialized = false;
     int m_startListener = -1, m_cancelListener = -1, m_moveListener = -1;
     std::vector<std::pair<int, int>> m_buttonListeners;
+    engine::Ref<HelperButton> m_onboardingCard;
 };
 
 } // namespace Zanto::Vantor

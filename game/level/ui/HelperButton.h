@@ -58,6 +58,8 @@ public:
     void OnCancleListner();
     void SetLocked(bool isLocked);
     void AppearNewCard() { GetGameObject().SetActive(true); }
+    // Unlocked, with at least one energy left after paying.
+    bool CanBeSelected() const;
 
     void OnDestroy() override;
 
@@ -65,7 +67,6 @@ public:
     static std::string AnalyticsId(HelperType helperType, int shownLevel);
 
 private:
-    bool CanBeSelected() const;
     void SetBool(const char* name, bool value);
 
     std::shared_ptr<const GameplaySettingSO> m_gameplaySetting;

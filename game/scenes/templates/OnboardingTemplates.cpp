@@ -16,6 +16,7 @@
 #include "game/level/onboarding/MechanicsOnboarding.h"
 #include "game/level/onboarding/OnboardingCells.h"
 #include "game/level/onboarding/PickerOnboarding.h"
+#include "game/level/onboarding/PowerupOnboarding.h"
 #include "game/level/onboarding/RockBlockerOnboarding.h"
 #include "game/level/onboarding/ShuffleOnboarding.h"
 #include "game/level/onboarding/SwapMechanicsOnboarding.h"
@@ -84,6 +85,9 @@ const OnboardingTemplateRegistration kTap(
 const OnboardingTemplateRegistration kSwipe(
     "SwipeOnboarding", [](engine::GameObject& root) { root.AddComponent<SwapMechanicsOnboarding>(); },
     &CheckSwipePairs);
+const OnboardingTemplateRegistration kPowerUp(
+    "PowerUpOnboarding", [](engine::GameObject& root) { root.AddComponent<PowerupOnboarding>(); },
+    [](const engine::AssetReader& entry) { ReadCell(entry, "nodeCoordinate"); });
 const OnboardingTemplateRegistration kRock(
     "RockBlockerWindowOnboarding", [](engine::GameObject& root) { root.AddComponent<WindowOnboarding>(); },
     &WindowOnboarding::CheckFields);

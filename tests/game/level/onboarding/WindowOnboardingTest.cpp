@@ -114,6 +114,7 @@ TEST(ShippedOnboardings, EachFirstTutorialRunsOnItsLevelOnlyUntilDone) {
         engine::Assets::Load<OnboardingsDataContainer>("Onboardings/OnboardingsDataContainer");
     const std::map<int, std::string> expected{{1, "TapOnboarding"},
                                               {2, "SwipeOnboarding"},
+                                              {5, "PowerUpOnboarding"},
                                               {6, "RockBlockerWindowOnboarding"},
                                               {9, "IceBlockerWindowOnboarding"},
                                               {10, "PickerWindowOnboarding"}};
