@@ -42,13 +42,8 @@ void MechanicsOnboarding::Setup() {
 engine::Task<> MechanicsOnboarding::DelayCall() {
     GameServiceManager* root = GameServiceManager::Instance.Get();
     const float gravity = root && root->gameplaySetting ? root->GameplaySetting().gravityMoveDuration : 0.5f;
-    co_await engine::Delay(gravity * 1.25);
-    // A large start layout may still be falling in through the spawners: holding the cells now would stop
-    // its last rows in the spawner row.
-    while (Gameboard* building = Gameboard::Instance.Get()) {
-        if (building->State() != Gameboard::BoardState::BUSY) break;
-        co_await engine::NextFrame();
-    }
+    engine::Task<> start = WaitForTutorialStart(gravity * 1.25);
+    co_await start;
     if (pieceCoordinates.empty()) co_return;
     Gameboard* board = Gameboard::Instance.Get();
     if (!board) co_return;
@@ -70,7 +65,7 @@ void MechanicsOnboarding::SelectForCurrentPair(bool pieceA) {
     if (!board) return;
     const PiecePair& pair = pieceCoordinates[static_cast<std::size_t>(index)];
     selectNode = engine::Ref<GridNode>(
-        OnboardingSelectPiece(*board, pieceA ? pair.pieceACoordinate : pair.pieceBCoordinate));
+        board->OnboardingSelectPiece(pieceA ? pair.pieceACoordinate : pair.pieceBCoordinate));
     currentState = pieceA ? MechanicsState::NodeA : MechanicsState::NodeB;
     AssignHand();
 }
@@ -108,7 +103,7 @@ void MechanicsOnboarding::OnboardingSelectListner() {
     if (currentState != MechanicsState::NodeB) return;
     StopListeningToCell();
     if (activeOnboardingHand) activeOnboardingHand->SetActive(false);
-    if (Gameboard* board = Gameboard::Instance.Get()) SetAllPiecesBusy(*board, false);
+    if (Gameboard* board = Gameboard::Instance.Get()) board->SetAllPiecesBusy(false);
     ++index;
     if (index < static_cast<int>(pieceCoordinates.size())) return; // the next pair begins when the move ends
     if (Gameboard* board = Gameboard::Instance.Get()) board->onMoveCompleteEvent.Unsubscribe(m_moveListener);

@@ -22,20 +22,14 @@ std::string Text(glm::ivec2 c) {
 
 } // namespace
 
-GridNode* OnboardingSelectPiece(Gameboard& board, glm::ivec2 coordinate) {
-    GridNode* selected = board.GetNode(coordinate.x, coordinate.y);
-    const auto& nodes = board.GridNodes();
-    for (int x = 0; x < nodes.Width(); ++x)
-        for (int z = 0; z < nodes.Height(); ++z)
-            if (GridNode* node = nodes(x, z).Get()) node->SetIsBusy(node != selected);
-    return selected;
-}
-
-void SetAllPiecesBusy(Gameboard& board, bool busy) {
-    const auto& nodes = board.GridNodes();
-    for (int x = 0; x < nodes.Width(); ++x)
-        for (int z = 0; z < nodes.Height(); ++z)
-            if (GridNode* node = nodes(x, z).Get()) node->SetIsBusy(busy);
+engine::Task<> WaitForTutorialStart(double delay) {
+    co_await engine::Delay(delay);
+    // A large start layout may still be falling in through the spawners: holding the cells now would stop
+    // its last rows in the spawner row.
+    while (Gameboard* building = Gameboard::Instance.Get()) {
+        if (building->State() != Gameboard::BoardState::BUSY) break;
+        co_await engine::NextFrame();
+    }
 }
 
 glm::ivec2 ReadCell(const engine::AssetReader& reader, std::string_view field) {

@@ -1,7 +1,8 @@
 #pragma once
-// What the board tutorials need of the board and of their designer fields: pointing the player at one
-// cell (every other cell busy), freeing the board again, and reading and checking cell coordinates.
+// What the board tutorials share: waiting for the board before they start, and reading and checking the
+// cell coordinates of their designer fields. Holding and freeing cells are the board's own operations.
 
+#include "engine/async/Task.h"
 #include "engine/storage/AssetReader.h"
 
 #include <glm/glm.hpp>
@@ -14,10 +15,8 @@ class GridNode;
 
 namespace Zanto::Vantor::Onboardings {
 
-// Marks every cell busy except the one at `coordinate` and returns it; none (every cell busy) when it is
-// not on the board.
-GridNode* OnboardingSelectPiece(Gameboard& board, glm::ivec2 coordinate);
-void SetAllPiecesBusy(Gameboard& board, bool busy);
+// A board tutorial's start: `delay` seconds of game time, then until the board has built its start layout.
+engine::Task<> WaitForTutorialStart(double delay);
 
 // A cell coordinate written as [column, row].
 glm::ivec2 ReadCell(const engine::AssetReader& reader, std::string_view field);

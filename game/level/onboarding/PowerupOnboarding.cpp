@@ -46,12 +46,8 @@ void PowerupOnboarding::Setup() {
 engine::Task<> PowerupOnboarding::DelayCall() {
     GameServiceManager* root = GameServiceManager::Instance.Get();
     const float gravity = root && root->gameplaySetting ? root->GameplaySetting().gravityMoveDuration : 0.5f;
-    co_await engine::Delay(gravity * 2.0);
-    // Holding the cells while the start layout is still falling in would stop its last rows in the spawners.
-    while (Gameboard* building = Gameboard::Instance.Get()) {
-        if (building->State() != Gameboard::BoardState::BUSY) break;
-        co_await engine::NextFrame();
-    }
+    engine::Task<> start = WaitForTutorialStart(gravity * 2.0);
+    co_await start;
     CardManagerTap* bar = OfferingBar();
     root = GameServiceManager::Instance.Get();
     if (!bar || !root) {
@@ -71,7 +67,7 @@ engine::Task<> PowerupOnboarding::DelayCall() {
         activeOnboardingHand->SetActive(true);
         activeOnboardingHand->GetTransform().SetPosition(ScreenPoint(offered));
     }
-    if (Gameboard* board = Gameboard::Instance.Get()) SetAllPiecesBusy(*board, true);
+    if (Gameboard* board = Gameboard::Instance.Get()) board->SetAllPiecesBusy(true);
     if (ui)
         if (engine::GameObject* text = engine::Instantiate(onboardingTextTemplate, &ui->WindowsParent()))
             onboardingText = engine::Ref<engine::GameObject>(text);
@@ -86,13 +82,13 @@ void PowerupOnboarding::OnHelperSelectListner(int /*cost*/) {
         if (auto* rect = onboardingText->GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition({0.0f, -670.0f});
     Gameboard* board = Gameboard::Instance.Get();
-    GridNode* node = board ? OnboardingSelectPiece(*board, nodeCoordinate) : nullptr;
+    GridNode* node = board ? board->OnboardingSelectPiece(nodeCoordinate) : nullptr;
     if (node && activeOnboardingHand)
         activeOnboardingHand->GetTransform().SetPosition(ScreenPoint(node->GetTransform().Position()));
 }
 
 void PowerupOnboarding::OnHelperConsumeListner() {
-    if (Gameboard* board = Gameboard::Instance.Get()) SetAllPiecesBusy(*board, false);
+    if (Gameboard* board = Gameboard::Instance.Get()) board->SetAllPiecesBusy(false);
     if (activeOnboardingHand) activeOnboardingHand->SetActive(false);
     if (onboardingText) onboardingText->SetActive(false);
     if (m_bar) m_bar->PowerUpOnboarding(false);

@@ -43,13 +43,8 @@ void SwapMechanicsOnboarding::Setup() {
 engine::Task<> SwapMechanicsOnboarding::DelayCall() {
     GameServiceManager* root = GameServiceManager::Instance.Get();
     const float gravity = root && root->gameplaySetting ? root->GameplaySetting().gravityMoveDuration : 0.5f;
-    co_await engine::Delay(gravity * 2.0);
-    // A large start layout may still be falling in through the spawners: holding the cells now would stop
-    // its last rows in the spawner row.
-    while (Gameboard* building = Gameboard::Instance.Get()) {
-        if (building->State() != Gameboard::BoardState::BUSY) break;
-        co_await engine::NextFrame();
-    }
+    engine::Task<> start = WaitForTutorialStart(gravity * 2.0);
+    co_await start;
     if (pieceCoordinates.empty()) co_return;
     Gameboard* board = Gameboard::Instance.Get();
     if (!board) co_return;
