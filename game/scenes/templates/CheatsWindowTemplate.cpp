@@ -13,6 +13,7 @@
 #include "game/framework/cheats/MoveToLevelCheat.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
 #include "game/framework/windows/WindowTemplateRegistry.h"
+#include "game/scenes/templates/CentredRect.h"
 
 #include <functional>
 #include <memory>
@@ -27,14 +28,6 @@ constexpr engine::Color kPanel{0.08f, 0.08f, 0.12f, 0.97f};
 constexpr engine::Color kButton{0.26f, 0.42f, 0.75f, 1.0f};
 constexpr engine::Color kIdleTab{0.22f, 0.22f, 0.28f, 1.0f};
 constexpr engine::Color kField{0.95f, 0.95f, 0.95f, 1.0f};
-
-engine::RectTransform& Place(engine::GameObject& go, glm::vec2 position, glm::vec2 size) {
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
 
 engine::Label& AddText(engine::Transform& parent, const std::string& text, float size,
                        engine::Color color = engine::Color::White()) {

@@ -16,6 +16,7 @@
 #include "game/level/ui/SettingsToggleButton.h"
 #include "game/level/ui/UIButtonFeedback.h"
 #include "game/level/windows/SettingsWindow.h"
+#include "game/scenes/templates/CentredRect.h"
 
 #include <memory>
 #include <string>
@@ -28,14 +29,6 @@ constexpr engine::Color kPanel{0.16f, 0.18f, 0.32f, 0.98f};
 constexpr engine::Color kButton{0.26f, 0.62f, 0.36f, 1.0f};
 constexpr engine::Color kTrack{0.35f, 0.35f, 0.42f, 1.0f};
 constexpr engine::Color kTrackOn{0.30f, 0.75f, 0.40f, 1.0f};
-
-engine::RectTransform& Place(engine::GameObject& go, glm::vec2 position, glm::vec2 size) {
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
 
 engine::Label& AddText(engine::Transform& parent, const std::string& text, float size,
                        glm::vec2 position = {}, glm::vec2 box = {600, 120}) {

@@ -22,6 +22,7 @@
 #include "game/level/onboarding/SwapMechanicsOnboarding.h"
 #include "game/level/onboarding/TornadoOnboarding.h"
 #include "game/level/onboarding/WindowOnboarding.h"
+#include "game/scenes/templates/CentredRect.h"
 
 #include <string>
 
@@ -33,14 +34,6 @@ constexpr engine::Color kPanel{0.16f, 0.18f, 0.32f, 0.98f};
 constexpr engine::Color kActive{0.26f, 0.62f, 0.36f, 1.0f};
 constexpr engine::Color kInactive{0.40f, 0.40f, 0.46f, 1.0f};
 constexpr engine::Color kHandColour{1.0f, 0.92f, 0.35f, 0.9f};
-
-engine::RectTransform& Place(engine::GameObject& go, glm::vec2 position, glm::vec2 size) {
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
 
 engine::Label& AddText(engine::Transform& parent, const std::string& text, float size, glm::vec2 position,
                        glm::vec2 box) {
