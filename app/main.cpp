@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
+#include "engine/storage/AssetLocation.h"
 #include "engine/storage/PersistentData.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,7 @@ struct Options {
     std::string size = "540x960";
     std::string platform = "android";
     std::string scene;
+    std::string assets;
     bool release = false;
     bool debug = false;
 };
@@ -93,6 +96,9 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", opt.screenshot, "Write the last frame to FILE.png (also headless)");
     app.add_option("--input", opt.input,
                    "Replay pointer and key events by frame from FILE (format: docs/engine-coordinates.md)");
+    app.add_option("--assets", opt.assets,
+                   "Read the game's data from DIR (default: $VANTOR_ASSETS, else share/vantor/assets beside "
+                   "the executable's folder)");
     app.add_option("--size", opt.size, "Window size WxH in pixels (default 540x960)");
     app.add_option("--platform", opt.platform, "Running platform: android (default) or iphone")
         ->check(CLI::IsMember({"android", "iphone"}));
@@ -123,6 +129,16 @@ int main(int argc, char** argv) {
         engine::Log::Error("--scene: there is no scene named '" + opt.scene + "'; the scenes are: " + known +
                            ".");
         return 2;
+    }
+    // Without its designer data the game cannot show a thing: say where it looked and stop.
+    {
+        const engine::AssetLocation assets = engine::AssetLocation::Find(
+            opt.assets, std::getenv("VANTOR_ASSETS"), engine::AssetLocation::RunningExecutable());
+        if (assets.folder.empty()) {
+            std::fprintf(stderr, "vantor: %s\n", assets.error.c_str());
+            return 3;
+        }
+        engine::AssetLocation::Use(assets.folder);
     }
     if (opt.release) engine::Application::SetDebugBuild(false);
     if (opt.debug) engine::Application::SetDebugBuild(true);

@@ -1,5 +1,6 @@
 #include "game/meta/background/BackgroundManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Assets.h"
@@ -116,6 +117,7 @@ TEST_F(ThemesTest, TwoStepsFromTheLastPointUnlockOnceAndABuyWaitsForThePendingUn
 }
 
 TEST_F(ThemesTest, SavedNumbersOutsideTheListAreWrappedOrClampedAndLogged) {
+    engine::Application::SetDebugBuild(true); // the two notes are debug-build logging
     engine::Preferences::SetInt(BackgroundManager::CURRENT_BACKGROUND, 4);
     engine::Preferences::SetInt(BackgroundManager::UNLOCK_STATUS, 9);
     BackgroundManager& themes = Build(false);

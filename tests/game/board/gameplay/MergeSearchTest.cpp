@@ -1,4 +1,5 @@
 #include "game/board/gameplay/MergeSearch.h"
+#include "engine/core/Application.h"
 #include "engine/testing/Harness.h"
 #include "game/board/gameplay/Blocker.h"
 #include "game/board/gameplay/Gameboard.h"
@@ -40,6 +41,7 @@ FakeGrid GroupFixture(const Kinds& k) {
 
 TEST(MergeGroups, BreadthFirstInNeighbourOrderStoppingAtBusyCells) {
     engine::testing::Harness h;
+    engine::Application::SetDebugBuild(true); // the search's trace lines are debug-build logging
     Kinds k;
     const FakeGrid g = GroupFixture(k);
     EXPECT_EQ(MergeSearch::FindMatchingNeighbors(g, {1, 0}, 4, 3),
