@@ -120,6 +120,8 @@ struct SignalCase {
     const char* name;
     int signal;
     bool headless;
+    // Test listings show the case by its name rather than as raw bytes.
+    friend void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class VantorSignalTest : public ::testing::TestWithParam<SignalCase> {};
@@ -160,6 +162,7 @@ struct RefusalCase {
     const char* name;
     std::vector<std::string> args; // "{dir}" is replaced by the test's own folder
     const char* message;
+    friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class VantorRefusalTest : public ::testing::TestWithParam<RefusalCase> {};

@@ -152,6 +152,7 @@ struct NothingToOfferCase {
     const char* what;
     int energy;
     bool hideBar;
+    friend void PrintTo(const NothingToOfferCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class NothingToOffer : public PowerUpOnboardingTest,
