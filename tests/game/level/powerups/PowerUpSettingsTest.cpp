@@ -103,6 +103,14 @@ TEST(PowerUpSettings, ASecondRowOfAKindIsIgnoredWithAWarningAndTheFirstOneHolds)
     const std::string warning =
         "GameplaySetting.json: powerUps[1].helperType: a second row for power-up kind 4";
 
+    // The roots go back however the test ends: the tests after it read the shipped assets.
+    struct Roots {
+        fs::path clips = engine::AudioClip::AssetRoot();
+        ~Roots() {
+            engine::AudioClip::SetAssetRoot(clips);
+            engine::Assets::SetRoot({});
+        }
+    } roots;
     engine::Assets::SetRoot(root);
     const auto settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
     const HelperInfo* info = settings->GetPowerUpInfo(HelperType::HAMMER);
@@ -112,10 +120,7 @@ TEST(PowerUpSettings, ASecondRowOfAKindIsIgnoredWithAWarningAndTheFirstOneHolds)
     EXPECT_EQ(settings->powerUps.size(), 1u);
     EXPECT_TRUE(h.Logs().Contains(warning));
 
-    const fs::path clipRoot = engine::AudioClip::AssetRoot();
     const LevelCheck::Report report = LevelCheck::Run(root);
-    engine::AudioClip::SetAssetRoot(clipRoot);
-    engine::Assets::SetRoot({});
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     ASSERT_EQ(report.warnings.size(), 1u);
     EXPECT_NE(report.warnings[0].find(warning), std::string::npos) << report.warnings[0];
