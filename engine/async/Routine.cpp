@@ -49,7 +49,9 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h
 }
 
 void WaitForNextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    World::Get().Routines().Park(h.promise().state, RoutineWait::NextFrame, 0.0);
+    // The frame it was parked in: it resumes in the routine stage of the frame after, wherever it started.
+    World::Get().Routines().Park(h.promise().state, RoutineWait::NextFrame,
+                                 static_cast<double>(Time::FrameCount()));
 }
 void WaitForFixedUpdate::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     World::Get().Routines().Park(h.promise().state, RoutineWait::FixedStep, 0.0);
@@ -138,6 +140,7 @@ void RoutineScheduler::RunList(std::vector<std::shared_ptr<RoutineState>>& list,
     std::vector<std::shared_ptr<RoutineState>> keep;
     const double now = Time::TimeSinceStart();
     const double real = Time::RealtimeSinceStartup();
+    const double frame = static_cast<double>(Time::FrameCount());
     constexpr double eps = 1e-9;
     for (auto& s : current) {
         if (s->done || s->frameReleased) continue;
@@ -152,6 +155,10 @@ void RoutineScheduler::RunList(std::vector<std::shared_ptr<RoutineState>>& list,
                 continue;
             }
             if (s->wait == RoutineWait::RealSeconds && s->until > real + eps) {
+                keep.push_back(s);
+                continue;
+            }
+            if (s->wait == RoutineWait::NextFrame && s->until >= frame) {
                 keep.push_back(s);
                 continue;
             }

@@ -50,13 +50,6 @@ void World::MarkDestroying(Object& object) {
     }
 }
 
-namespace {
-
-// Frame coroutines must be able to end a frame quickly; time spent catching up on fixed steps is bounded.
-constexpr int kMaxFixedStepsPerFrame = 8;
-
-} // namespace
-
 World& World::Get() {
     auto& w = Instance();
     if (!w) w.reset(new World());
@@ -504,17 +497,16 @@ void World::Step(double deltaSeconds) {
         double& accumulator = m_fixedAccumulator;
         accumulator += static_cast<double>(Time::DeltaTime());
         const double step = Time::FixedDeltaTime();
-        int steps = 0;
-        while (accumulator + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
+        // Every step the frame owes runs: code that counts fixed steps keeps pace with scaled time. The
+        // clock's cap on a frame's delta is what bounds the catch-up after a stall.
+        while (accumulator + 1e-9 >= step) {
             accumulator -= step;
-            ++steps;
             Time::EnterFixedStep();
             MergeNewComponents();
             Dispatch(m_fixed, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
             m_routines->RunFixed();
             Time::LeaveFixedStep();
         }
-        if (steps == kMaxFixedStepsPerFrame) accumulator = std::min(accumulator, step);
     }
 
     m_stage = FrameStage::Tasks;

@@ -23,9 +23,9 @@ public:
     static void EnterFixedStep();
     static void LeaveFixedStep();
     static void Reset();
-    // The largest frame delta the clock accepts: a long stall (a breakpoint, a dragged window) must not
-    // be replayed as many seconds of game time in one frame.
-    static constexpr double kMaxFrameDelta = 0.25;
+    // The largest frame delta the clock accepts (a third of a second): a long stall (a breakpoint, a
+    // dragged window) must not be replayed as many seconds of game time in one frame.
+    static constexpr double kMaxFrameDelta = 1.0 / 3.0;
 
 private:
     struct State;

@@ -46,23 +46,26 @@ void LevelScene::Build() {
 
     auto& input = engine::GameObject::Create("PlayerInputSystem").AddComponent<PlayerInputSystem>();
     auto& goals = engine::GameObject::Create("GoalManager").AddComponent<GoalManager>();
-    engine::GameObject::Create("CameraSettings").AddComponent<CameraSettings>().mainCam =
-        engine::Ref<engine::Camera>(&camera);
+    auto& cameraSettings = engine::GameObject::Create("CameraSettings").AddComponent<CameraSettings>();
+    cameraSettings.mainCam = engine::Ref<engine::Camera>(&camera);
 
     auto& services = engine::GameObject::Create("GameServiceManager").AddComponent<GameServiceManager>();
     services.gameplaySetting = gameplaySetting;
     services.gameboard = engine::Ref<Gameboard>(&gameboard);
     services.goalManager = engine::Ref<GoalManager>(&goals);
     services.playerInputSystem = engine::Ref<PlayerInputSystem>(&input);
+    services.cameraSettings = engine::Ref<CameraSettings>(&cameraSettings);
 
     // The level's screen canvas, and the root every window of the level opens under. It is made before the
     // cheats' canvas, so windows find this root first.
     engine::GameObject& ui = engine::GameObject::Create("UiCanvas");
     ui.AddComponent<engine::Canvas>();
     ui.AddComponent<UiRoot>().RootType = UiRootType::Local;
-    if (engine::GameObject* screen = engine::Instantiate("VantorInGameScreen", &ui.GetTransform()))
-        goals.m_vantorInGameScreenWindow =
-            engine::Ref<VantorInGameScreenWindow>(screen->GetComponent<VantorInGameScreenWindow>());
+    if (engine::GameObject* screen = engine::Instantiate("VantorInGameScreen", &ui.GetTransform())) {
+        const engine::Ref<VantorInGameScreenWindow> window(screen->GetComponent<VantorInGameScreenWindow>());
+        goals.m_vantorInGameScreenWindow = window;
+        services.vantorInGameScreenWindow = window;
+    }
 
     // The effect pools outlive the scene; this copy hands over the flights' UI parent, which flies goal and
     // energy particles over the screen.

@@ -2,7 +2,8 @@
 //
 //   levelcheck assets
 //
-// Exit status: 0 when every level loads and passes, 1 when there is any problem, 2 for a bad command line.
+// Exit status: 0 when every level loads and passes (warnings are printed but pass), 1 when there is any
+// problem, 2 for a bad command line.
 
 #include "engine/log/Log.h"
 #include "game/board/leveldata/LevelCheck.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     // Every line worth reading becomes a problem line below; the raw log would only repeat them.
     engine::Log::SetEchoToStderr(false);
     const Zanto::Vantor::LevelCheck::Report report = Zanto::Vantor::LevelCheck::Run(folder);
+    for (const std::string& warning : report.warnings)
+        std::printf("warning: %s\n", warning.c_str());
     for (const std::string& problem : report.problems)
         std::printf("%s\n", problem.c_str());
     if (!report.problems.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/board/effects/LevelSceneTuning.h"
 #include "game/board/effects/ParticleText.h"
+#include "game/board/gameplay/BoardSounds.h"
 #include "game/framework/awaits/AwaitExtensions.h"
 
 #include <fmt/format.h>
@@ -21,7 +22,8 @@ const GameplaySettingSO* FeedbackManager::Settings() {
 void FeedbackManager::BigStackFeedback(const glm::vec3& position) {
     engine::Log::Info("<color=yellow>[Feedback] -$- AMAZING -$- Feedback</color>");
     const GameplaySettingSO* s = Settings();
-    Show(Kind::BigStack, position, s ? std::optional<int>(s->megaStackEarning) : std::nullopt);
+    Show(Kind::BigStack, position, s ? std::optional<int>(s->megaStackEarning) : std::nullopt,
+         "hugeFeedbackAudio");
 }
 
 void FeedbackManager::NormalBlastFeedback(const glm::vec3& position) {
@@ -38,7 +40,8 @@ void FeedbackManager::CascadeFeedback(const glm::vec3& position) {
 void FeedbackManager::ComboStackBlast(const glm::vec3& position) {
     engine::Log::Info("<color=yellow>[Feedback] -$- COMBO -$- Feedback</color>");
     const GameplaySettingSO* s = Settings();
-    Show(Kind::Combo, position, s ? std::optional<int>(s->energyIncrementEachStreak) : std::nullopt);
+    Show(Kind::Combo, position, s ? std::optional<int>(s->energyIncrementEachStreak) : std::nullopt,
+         "comboFeedbackAudio");
 }
 
 void FeedbackManager::BombSpawnFeedBack(const glm::vec3& position) {
@@ -94,9 +97,11 @@ engine::GameObject* FeedbackManager::PopupObject(Kind kind) {
     return popup;
 }
 
-void FeedbackManager::Show(Kind kind, const glm::vec3& position, std::optional<int> amount) {
+void FeedbackManager::Show(Kind kind, const glm::vec3& position, std::optional<int> amount,
+                           std::string_view sound) {
     engine::GameObject* popup = PopupObject(kind);
     if (!popup) return;
+    if (!sound.empty()) BoardSounds::PlayTableSound(sound);
     popup->GetTransform().SetPosition(position);
     // Face the player, whichever way the board's camera looks.
     if (const engine::Camera* camera = engine::Camera::Main())

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Zanto::Vantor {
 
@@ -50,7 +51,8 @@ private:
     const GameplaySettingSO* Settings();
     // The popup object of that kind, made from its template on first use; none when it cannot be made.
     engine::GameObject* PopupObject(Kind kind);
-    void Show(Kind kind, const glm::vec3& position, std::optional<int> amount);
+    // `sound`: the sound table's entry the popup plays, none when empty.
+    void Show(Kind kind, const glm::vec3& position, std::optional<int> amount, std::string_view sound = {});
 
     std::shared_ptr<const GameplaySettingSO> m_settings;
     std::shared_ptr<const GameplaySettingSO> m_sceneSettings; // the level scene's, last read

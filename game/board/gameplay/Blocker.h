@@ -33,8 +33,8 @@ public:
     virtual void OnActiveToBlast();
 
 protected:
-    // Still standing in the cell it last recorded. A hit that reaches a blocker after it left its cell
-    // (back in the pool, or already reused on another cell) must not count again.
+    // Standing in the cell it last recorded: a blocker back in the pool (or lifted off the board) takes no
+    // hit. A projectile also spares a blocker that went back to the pool since its launch.
     bool IsInItsCell() const;
     void TriggerKey(const std::string& key);
     // The last hit: out of the cell at once, counted for the goals; sound and goal particles after

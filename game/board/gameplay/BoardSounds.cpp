@@ -15,6 +15,8 @@ BoardSounds::Listener& TheListener() {
 const AudioSetting* TableSound(const SoundDataSO& table, std::string_view name) {
     if (name == "stackBlastAudio") return &table.stackBlastAudio;
     if (name == "megaStackBlastAudio") return &table.megaStackBlastAudio;
+    if (name == "hugeFeedbackAudio") return &table.hugeFeedbackAudio;
+    if (name == "comboFeedbackAudio") return &table.comboFeedbackAudio;
     return nullptr;
 }
 

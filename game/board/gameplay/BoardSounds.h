@@ -15,7 +15,8 @@ public:
 
     // A tile kind's sound, with a pitch change (0: as set).
     static void Play(const AudioSetting& setting, float pitchChange = 0.0f);
-    // A sound of the sound table, by its field name ("stackBlastAudio", "megaStackBlastAudio").
+    // A sound of the sound table, by its field name ("stackBlastAudio", "megaStackBlastAudio",
+    // "hugeFeedbackAudio", "comboFeedbackAudio").
     static void PlayTableSound(std::string_view name);
 
     // Tests watch the sounds through this; none in the game.

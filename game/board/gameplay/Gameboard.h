@@ -167,6 +167,8 @@ private:
     void MarkBlockers(const std::vector<engine::Ref<GridNode>>& group, GridNode& receiver);
     std::vector<engine::Ref<Blocker>>& BlockersFor(const GridNode& cell);
     std::vector<engine::Ref<Blocker>> TakeMarkedBlockers(const GridNode& cell);
+    // After a blast: only the blockers still waiting for a blast stay marked.
+    void ForgetFiredBlockers();
     // Out of energy with goals left: the revive window comes with the level's screens.
     void OpenReviveWindow();
 

@@ -19,6 +19,7 @@
 #include "game/level/windows/VantorInGameScreenWindow.h"
 #include "game/level/windows/VantorReviveScreenWindow.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <fmt/format.h>
@@ -210,6 +211,9 @@ engine::Task<> Gameboard::SelectCascadeOrMegaStackEffect(GridNode& gridNode, int
                                         settings.stackCollectedCheck, std::move(blockers), std::move(feedback));
     co_await blast;
     if (gridNode.NeighbourConsumed() >= settings.megaStackCount) gridNode.SetNeighbourConsumed(0);
+    // The blast has fired at its blockers: later merges (this cell's cascade, a refill merge, the next
+    // power-up's) may mark them again. Blockers still waiting for another cell's blast stay marked.
+    ForgetFiredBlockers();
     co_await AwaitExtensions::Seconds(settings.megaStackNeighbourDelay);
     if (gridNode.NodeState() == NodeState::FILLED) co_await CascadeEffect(gridNode);
 }
@@ -360,11 +364,20 @@ void Gameboard::MarkBlockers(const NodeList& group, GridNode& receiver) {
     const size_t before = m_blockersToDamage.size();
     GetNeighbourBlockers(group, receiver);
     if (m_blockersToDamage.size() == before) return;
-    // The blockers this merge marked go to this merge's own blast; the move's list only keeps any blocker
-    // from being marked twice.
+    // The blockers this merge marked go to this merge's own blast; the board's list keeps a blocker from
+    // being marked twice while a blast is still to fire at it.
     auto& mine = BlockersFor(receiver);
     mine.insert(mine.end(), m_blockersToDamage.begin() + static_cast<std::ptrdiff_t>(before),
                 m_blockersToDamage.end());
+}
+
+void Gameboard::ForgetFiredBlockers() {
+    m_blockersToDamage.clear();
+    for (const auto& [node, blockers] : m_blockersByCell)
+        for (const auto& blocker : blockers)
+            if (blocker && std::find(m_blockersToDamage.begin(), m_blockersToDamage.end(), blocker) ==
+                               m_blockersToDamage.end())
+                m_blockersToDamage.push_back(blocker);
 }
 
 std::vector<engine::Ref<Blocker>>& Gameboard::BlockersFor(const GridNode& cell) {

@@ -27,10 +27,6 @@ bool HasBlockerOnTop(const GridNode& node) {
     return top && top->isBlocker;
 }
 
-bool Contains(const NodeList& nodes, const GridNode& node) {
-    return std::any_of(nodes.begin(), nodes.end(), [&node](const auto& ref) { return ref.Get() == &node; });
-}
-
 } // namespace
 
 void Gameboard::EnsurePatterns() {
@@ -131,9 +127,9 @@ engine::Task<> Gameboard::BombSequence(GridNode& gridNode) {
 engine::Task<> Gameboard::PatternEffect(GridNode& gridNode, BaseSelectionPattern& selectionPattern) {
     BeginPowerUp(gridNode);
     NodeList cells = selectionPattern.GetAllNodes(gridNode, m_gridNodes, {Width(), Height()});
-    // The row and column patterns already hold the target; a second destruction would hit a blocker on it
-    // twice.
-    if (!Contains(cells, gridNode)) cells.emplace_back(&gridNode);
+    // The target goes last, also when the pattern holds it already (row and column): a blocker aimed at
+    // with a line takes two hits, while a stack's tiles still go once each.
+    cells.emplace_back(&gridNode);
     const float cascadeDelay = m_gameplaySetting->cascadeDestroyDelay;
     float wait = m_gameplaySetting->destroyPieceDuration + cascadeDelay;
     std::vector<engine::Task<>> destructions;

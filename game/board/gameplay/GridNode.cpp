@@ -281,15 +281,16 @@ engine::Task<> GridNode::BlastFx(float /*destroyDuration*/, float destroyPieceDe
         if (!blocker || dynamic_cast<BombBlocker*>(blocker)) continue;
         // The last blocker of the list sets the wait, as the designers tuned it.
         wait = blocker->DestroyDelay() + settings.blockerProjectileMoveTime;
-        const engine::Ref<GridNode> target(blocker->GridNode());
+        const std::uint32_t life = blocker->PoolReturns();
         const glm::vec3 to = blocker->GetTransform().Position();
         BoardEffects::FlyBlockerProjectile(
-            from, to, colour, settings.blockerProjectileMoveTime, [ref, target, colour] {
+            from, to, colour, settings.blockerProjectileMoveTime, [ref, life, colour] {
                 Blocker* hit = ref.Get();
                 if (!hit) return;
                 BoardEffects::PlayEffect("ProjectileBlast", hit->GetTransform().Position(), colour);
-                // A blocker that left the cell it was aimed at takes no hit.
-                if (target && hit->GridNode() == target.Get()) hit->OnDamage(1);
+                // The hit follows the blocker wherever it fell meanwhile; one that went back to the pool
+                // since the launch is another blocker now (maybe dealt again elsewhere) and is spared.
+                if (hit->PoolReturns() == life) hit->OnDamage(1);
             });
     }
     co_await AwaitExtensions::Seconds(wait);

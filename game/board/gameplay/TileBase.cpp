@@ -95,6 +95,7 @@ void TileBase::PlaySoundAndHaticForDestroy() const {
 }
 
 void TileBase::ReturnToPool() {
+    ++m_poolReturns;
     m_gridNode = nullptr;
     GetGameObject().SetActive(false);
     if (PieceFactory* pool = m_pieceFactory.Get()) pool->ReturnPiece(*this);

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "game/board/leveldata/TileTypeSO.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace Zanto::Vantor {
@@ -64,6 +65,9 @@ public:
 
     // Whether the tile is waiting in its pool (the pool keeps this so a tile is never queued twice).
     bool InPool() const { return m_inPool; }
+    // How often the tile went back to its pool: each return ends one life on the board, so something aimed
+    // at the tile in an earlier life can tell it is now another tile (a reused blocker elsewhere).
+    std::uint32_t PoolReturns() const { return m_poolReturns; }
 
     // The cell holding the tile, or none.
     Vantor::GridNode* GridNode() const;
@@ -80,6 +84,7 @@ protected:
 private:
     friend class PieceFactory;
     bool m_inPool = false;
+    std::uint32_t m_poolReturns = 0;
 };
 
 } // namespace Zanto::Vantor

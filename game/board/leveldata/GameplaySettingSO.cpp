@@ -1,10 +1,11 @@
 #include "game/board/leveldata/GameplaySettingSO.h"
 
 #include "engine/core/Templates.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Assets.h"
-#include "game/board/leveldata/BoardAssetReaders.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
+#include "game/board/leveldata/BoardAssetReaders.h"
 #include "game/level/sound/AudioSetting.h"
 
 namespace Zanto::Vantor {
@@ -158,13 +159,19 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
     s->buyEnergyCost = reader.Int("buyEnergyCost", s->buyEnergyCost);
     s->maxCardActiveAllowed = reader.Int("maxCardActiveAllowed", s->maxCardActiveAllowed);
     s->cascadeDestroyDelay = reader.Float("cascadeDestroyDelay", s->cascadeDestroyDelay);
+    int powerUpRow = 0;
     for (const engine::AssetReader& row : reader.OptionalArray("powerUps")) {
         HelperInfo info = ReadHelperInfo(row);
-        // Only the first row of a kind would ever be read: a second one is a designer's mistake.
+        // The first row of a kind is the one the game reads; a later one is a designer's slip, not a
+        // reason to refuse the whole asset.
         if (s->GetPowerUpInfo(info.helperType))
-            row.Fail("helperType", "a second row for power-up kind " +
-                                       std::to_string(static_cast<int>(info.helperType)));
-        s->powerUps.push_back(std::move(info));
+            engine::Log::Warning(reader.File() + ": powerUps[" + std::to_string(powerUpRow) +
+                                 "].helperType: a second row for power-up kind " +
+                                 std::to_string(static_cast<int>(info.helperType)) +
+                                 "; the first row is used, this one is ignored");
+        else
+            s->powerUps.push_back(std::move(info));
+        ++powerUpRow;
     }
     s->colorPickerText = reader.String("colorPickerText", "");
     s->levelWinCoinsReward = reader.Int("levelWinCoinsReward", s->levelWinCoinsReward);

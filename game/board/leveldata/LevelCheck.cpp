@@ -50,9 +50,12 @@ std::vector<std::string> LevelPaths(LevelCheck::Report& report) {
     return paths;
 }
 
+void AddTo(std::vector<std::string>& lines, const std::string& line) {
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+}
+
 void Add(LevelCheck::Report& report, const std::string& line) {
-    if (std::find(report.problems.begin(), report.problems.end(), line) == report.problems.end())
-        report.problems.push_back(line);
+    AddTo(report.problems, line);
 }
 
 } // namespace
@@ -62,10 +65,12 @@ LevelCheck::Report LevelCheck::Run(const std::filesystem::path& assetsFolder) {
     engine::AudioClip::SetAssetRoot(assetsFolder);
     Report report;
 
-    // A misspelt field only warns when the game loads; here it is a problem like any other.
+    // A misspelt field only warns when the game loads; here it is a problem like any other. Other
+    // warnings of the loaders are passed on as they are.
     const int sink = engine::Log::AddSink([&report](const engine::LogLine& line) {
-        if (line.level == engine::LogLevel::Warning && line.text.find("unknown field") != std::string::npos)
-            Add(report, line.text);
+        if (line.level != engine::LogLevel::Warning) return;
+        AddTo(line.text.find("unknown field") != std::string::npos ? report.problems : report.warnings,
+              line.text);
     });
 
     std::shared_ptr<const GameplaySettingSO> settings;

@@ -18,6 +18,8 @@ public:
         int levelCount = 0;
         // One line per problem, "<file>: <field>: <message>".
         std::vector<std::string> problems;
+        // What the game loads but a designer should mend (a second power-up row of a kind), same form.
+        std::vector<std::string> warnings;
     };
 
     // Points engine::Assets and the sound clips at `assetsFolder` (and leaves them there).

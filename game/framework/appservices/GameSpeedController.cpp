@@ -20,7 +20,10 @@ void GameSpeedController::Update() {
 
 void GameSpeedController::AdjustTimeScale(float amountAdjust) {
     if (!std::isfinite(amountAdjust)) return;
-    const float scale = std::max(0.0f, engine::Time::TimeScale() + amountAdjust);
+    // Summed in double and kept to millionths: steps of 0.1 land on the tenths asked for instead of a float
+    // sum that drifts a little further at every press (0.6999999 after three steps down).
+    const double sum = static_cast<double>(engine::Time::TimeScale()) + static_cast<double>(amountAdjust);
+    const float scale = std::max(0.0f, static_cast<float>(std::round(sum * 1e6) / 1e6));
     engine::Time::SetTimeScale(scale);
     DebugsController::Send("Adjusted Time scale to " +
                            StringFormatExtensions::FloatToString(engine::Time::TimeScale()));

@@ -57,9 +57,8 @@ void CheatsCurrencyController::RemoveCurrency() {
 }
 
 void CheatsCurrencyController::UpdateAmount(const std::string& newAmount) {
-    // A negative amount would turn "add" into "remove" (and the reverse).
-    const std::optional<int> parsed = ParseInt(newAmount);
-    if (parsed && *parsed >= 0) currentAmount = *parsed;
+    // The typed decimal integer as it is: a developer may type "-5" to make "+" take five away.
+    if (const std::optional<int> parsed = ParseInt(newAmount)) currentAmount = *parsed;
 }
 
 } // namespace Zanto::Cheats

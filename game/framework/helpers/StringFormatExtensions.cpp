@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <limits>
 #include <string>
 
 namespace Zanto {
@@ -45,12 +47,12 @@ std::string StringFormatExtensions::BigValuesRounding(int number) {
     return Scaled(n, 1'000'000'000, 2, "B");
 }
 
-std::string StringFormatExtensions::FloatToString(float value) {
-    if (!std::isfinite(value)) return fmt::format("{}", value);
-    if (value == 0.0f) return "0";
-    // Seven significant digits are all a float holds; the rest is rounding noise (1.3000001).
+namespace {
+
+// The value with `digits` significant digits in plain notation, trailing zeros dropped.
+std::string WithDigits(float value, int digits) {
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, 6 - magnitude);
+    const int decimals = std::max(0, digits - 1 - magnitude);
     std::string text = fmt::format("{:.{}f}", static_cast<double>(value), decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
@@ -59,6 +61,24 @@ std::string StringFormatExtensions::FloatToString(float value) {
     }
     if (text == "-0") text = "0";
     return text;
+}
+
+} // namespace
+
+std::string StringFormatExtensions::FloatToString(float value) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    if (value == 0.0f) return "0";
+    // Seven significant digits are all a float holds, and its last bit is rounding noise: steps of 0.1
+    // drift to 1.3000001 or 0.6999999. The shortest text that reads back as this float or one of its two
+    // neighbours is the number meant (1.3, 0.7); otherwise seven digits.
+    const float below = std::nextafter(value, -std::numeric_limits<float>::infinity());
+    const float above = std::nextafter(value, std::numeric_limits<float>::infinity());
+    for (int digits = 1; digits < 7; ++digits) {
+        std::string text = WithDigits(value, digits);
+        const float back = std::strtof(text.c_str(), nullptr);
+        if (back == value || back == below || back == above) return text;
+    }
+    return WithDigits(value, 7);
 }
 
 } // namespace Zanto

@@ -14,7 +14,8 @@ public:
     // digits are cut, never rounded up, and a zero decimal is dropped ("10K", "1.2M").
     static std::string BigValuesRounding(int number);
 
-    // At most 7 significant digits, plain notation, no trailing zeros: 1.3 (never 1.3000001), 0.8, 2, -0.25.
+    // At most 7 significant digits, plain notation, no trailing zeros: 1.3 (never 1.3000001), 0.7 (never
+    // 0.6999999, the float next to 0.7), 0.8, 2, -0.25, 0.3333333.
     static std::string FloatToString(float value);
 };
 

@@ -5,16 +5,17 @@
 #include "engine/log/Log.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
-#include "game/board/gameplay/TileBase.h"
 #include "game/board/gameplay/PieceFactory.h"
+#include "game/board/gameplay/TileBase.h"
 #include "game/board/input/PlayerInputSystem.h"
 #include "game/board/leveldata/LevelValidation.h"
+#include "game/framework/awaits/AwaitExtensions.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/onboardings/OnboardingManager.h"
 #include "game/framework/windows/UiRoot.h"
 #include "game/level/goal/GoalManager.h"
+#include "game/level/manager/CameraSettings.h"
 #include "game/level/preview/PowerUpPreviewVisual.h"
-#include "game/framework/awaits/AwaitExtensions.h"
 
 #include <algorithm>
 
@@ -58,6 +59,8 @@ void GameServiceManager::Start() {
         engine::Log::Error("[GameServiceManager] No Gameboard is set; the board is not built.");
     if (playerInputSystem && gameboard) playerInputSystem->InitializeInput(*gameboard);
     if (goalManager) goalManager->InitializeManager(m_levelData);
+    if (cameraSettings && gameboard)
+        cameraSettings->InitializeCameraSettings(m_levelData, gameboard->GetTransform());
     CheckForOnboardings();
 }
 

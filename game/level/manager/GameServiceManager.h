@@ -1,7 +1,8 @@
 #pragma once
 // The level scene's service root. Before its first frame it builds the level in a fixed order: the level's
-// colours and goals, the tile pool, the board, the touch input, then the goals. Afterwards every gameplay
-// part reaches the tuning asset, the board and the goals through its one instance.
+// colours and goals, the tile pool, the board, the touch input, the goals with the in-level screen, the
+// camera settings, then the tutorials. Afterwards every gameplay part reaches the tuning asset, the board,
+// the goals and the in-level screen through its one instance.
 
 #include "engine/core/Object.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
@@ -26,12 +27,14 @@ class UiRoot;
 
 namespace Zanto::Vantor {
 
+class CameraSettings;
 class Gameboard;
 class GoalManager;
 class GridNode;
 class PowerUpPreviewVisual;
 class PieceFactory;
 class PlayerInputSystem;
+class VantorInGameScreenWindow;
 
 class GameServiceManager : public SceneSingleton<GameServiceManager> {
 public:
@@ -40,6 +43,9 @@ public:
     engine::Ref<Vantor::Gameboard> gameboard;
     engine::Ref<GoalManager> goalManager;
     engine::Ref<Vantor::PlayerInputSystem> playerInputSystem;
+    engine::Ref<CameraSettings> cameraSettings;
+    // The in-level screen, present in the scene from the start.
+    engine::Ref<Vantor::VantorInGameScreenWindow> vantorInGameScreenWindow;
 
     void Start() override;
 
@@ -50,6 +56,9 @@ public:
     engine::Ref<Vantor::PieceFactory> PieceFactory() const { return m_pieceFactory; }
 
     engine::Ref<Vantor::PlayerInputSystem> PlayerInputSystem() const { return playerInputSystem; }
+    Vantor::VantorInGameScreenWindow* VantorInGameScreenWindow() const {
+        return vantorInGameScreenWindow.Get();
+    }
     bool IsBoardBusy() const;
     // One lock of the touch input: false takes one, true gives one back. Tutorial, settings and pause
     // windows may be open over each other, so the input stays off while any of them holds a lock.

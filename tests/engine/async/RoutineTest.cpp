@@ -1,4 +1,5 @@
 #include "engine/async/Routine.h"
+#include "engine/async/Task.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Time.h"
@@ -88,4 +89,50 @@ TEST(Routines, WaitForSecondsUsesScaledTimeAndEndOfFrameRunsLast) {
     host.StartRoutine(host.EndOfFrame());
     h.Step();
     EXPECT_EQ(host.log.back(), "eof");
+}
+
+namespace {
+
+// Starts a two-tick routine once, from the stage it is told, and notes the frames of the two ticks.
+struct StageStarter : Behaviour {
+    enum class From { Start, FixedStep, Task, Update, LateUpdate } from = From::Start;
+    std::vector<long> tickFrames;
+    bool started = false;
+
+    Routine Ticks() {
+        for (int i = 0; i < 2; ++i) {
+            tickFrames.push_back(Time::FrameCount());
+            co_await WaitForNextFrame{};
+        }
+    }
+    void Begin(From stage) {
+        if (from != stage || started) return;
+        started = true;
+        StartRoutine(Ticks());
+    }
+    void Start() override { Begin(From::Start); }
+    void FixedUpdate() override { Begin(From::FixedStep); }
+    void Update() override { Begin(From::Update); }
+    void LateUpdate() override { Begin(From::LateUpdate); }
+};
+
+Task<> StartAfterAFrame(StageStarter& starter) {
+    co_await NextFrame();
+    starter.Begin(StageStarter::From::Task);
+}
+
+} // namespace
+
+TEST(Routines, ANextFrameWaitResumesInTheNextFrameWhereverTheRoutineStarted) {
+    using From = StageStarter::From;
+    for (From from : {From::Start, From::FixedStep, From::Task, From::Update, From::LateUpdate}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        engine::testing::Harness h;
+        auto& starter = GameObject::Create("s").AddComponent<StageStarter>();
+        starter.from = from;
+        if (from == From::Task) StartAfterAFrame(starter).Forget();
+        h.Step(4, 0.02);
+        ASSERT_EQ(starter.tickFrames.size(), 2u);
+        EXPECT_EQ(starter.tickFrames[1], starter.tickFrames[0] + 1);
+    }
 }

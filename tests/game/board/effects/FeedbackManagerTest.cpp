@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "game/board/effects/ParticleText.h"
+#include "tests/game/board/gameplay/BoardTestKit.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ struct PopupCase {
     std::function<engine::GameObject*(FeedbackManager&)> popup;
     const char* text;
     const char* logLine; // empty: none
+    const char* sound;   // the sound table's entry, empty: none
 };
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::Animator>& a) {
@@ -53,22 +55,24 @@ engine::GameObject* ObjectOf(const engine::Ref<engine::Animator>& a) {
 TEST_F(FeedbackFixture, EachPopupIsMadeOnceUnderTheManagerAndShowsWhatTheBlastEarned) {
     const PopupCase cases[] = {
         {"normal", &FeedbackManager::NormalBlastFeedback,
-         [](FeedbackManager& f) { return f.normalBlastFeedback.Get(); }, "+1", ""},
+         [](FeedbackManager& f) { return f.normalBlastFeedback.Get(); }, "+1", "", ""},
         {"big stack", &FeedbackManager::BigStackFeedback,
          [](FeedbackManager& f) { return ObjectOf(f.bigStackFeedback); }, "+2",
-         "<color=yellow>[Feedback] -$- AMAZING -$- Feedback</color>"},
+         "<color=yellow>[Feedback] -$- AMAZING -$- Feedback</color>", "hugeFeedbackAudio"},
         {"cascade", &FeedbackManager::CascadeFeedback,
          [](FeedbackManager& f) { return ObjectOf(f.cascadeFeedback); }, "+3",
-         "<color=yellow>[Feedback] -$- CASCADE -$- Feedback</color>"},
+         "<color=yellow>[Feedback] -$- CASCADE -$- Feedback</color>", ""},
         {"combo", &FeedbackManager::ComboStackBlast,
          [](FeedbackManager& f) { return ObjectOf(f.comboFeedback); }, "+3",
-         "<color=yellow>[Feedback] -$- COMBO -$- Feedback</color>"},
+         "<color=yellow>[Feedback] -$- COMBO -$- Feedback</color>", "comboFeedbackAudio"},
     };
     for (const PopupCase& c : cases) {
         SCOPED_TRACE(c.name);
         h.Logs().Clear();
         EXPECT_EQ(c.popup(feedback), nullptr);
+        Zanto::Vantor::testkit::Recorder recorder;
         c.show(feedback, {1, 0, 2});
+        EXPECT_EQ(recorder.sounds, *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
         engine::GameObject* popup = c.popup(feedback);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->GetTransform().Parent(), &feedback.GetTransform());

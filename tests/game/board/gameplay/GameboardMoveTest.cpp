@@ -242,6 +242,25 @@ TEST_F(SwapMove, ABlockerNextToBothGroupsIsHitOnce) {
     EXPECT_EQ(rock->currentHealth, 1);
 }
 
+// A rock at (2, 2) touches (2, 1), which gives its red to B's merge and then its yellow to B's cascade:
+// the cascade marks the rock afresh after the first blast has hit it, so it takes both hits.
+TEST_F(SwapMove, ABlockerNextToAMergeAndItsCascadeIsHitByBoth) {
+    std::vector<Stack> layout = MainLayout();
+    const Stack b{k.blue}, x{k.rock};
+    for (const Stack& row2 : {b, b, x, b, b})
+        layout.push_back(row2);
+    Gameboard& board = Build(Level(layout, 4, 3));
+    auto* rock = dynamic_cast<Blocker*>(board.NodeAt(2, 2)->GetTopTile());
+    ASSERT_NE(rock, nullptr);
+    ASSERT_EQ(rock->currentHealth, 2);
+    Swap(board, {1, 0}, {2, 0});
+    EXPECT_EQ(moveCompletes, 1);
+    EXPECT_EQ(board.m_remainingEnergy, 5); // 4 - 1 + 1 normal + 1 cascade
+    h.StepSeconds(3.0);
+    EXPECT_TRUE(rock->InPool());
+    EXPECT_TRUE(board.BlockersToDamage().empty());
+}
+
 // When the move-complete event is raised the move is over: no cell is busy, and nothing on the board,
 // the energy or the goals changes afterwards.
 TEST_F(SwapMove, NothingOfTheMoveIsStillRunningWhenItsEventIsRaised) {

@@ -86,30 +86,34 @@ TEST_F(Tiles, IceBlockerCracksOnEveryHit) {
     EXPECT_FLOAT_EQ(ice.DestroyDelay(), defaults.iceBlockerDestroyDelay);
 }
 
-TEST_F(Tiles, AHitThatArrivesAfterTheBlockerMovedOnIsIgnored) {
-    GridNode& first = MakeCell();
-    auto& rock = OnCell<Blocker>(pool.GetBlocker(k.rock), first);
-    rock.health = 1;
-    rock.currentHealth = 1;
-    rock.OnDamage(1);
-    h.StepSeconds(0.3); // back in the pool
-    GridNode& second = MakeCell();
-    ASSERT_EQ(pool.GetBlocker(k.rock), &rock);
-    second.AddTile(rock);
-    // A projectile launched at the first cell lands now: the blocker stands elsewhere.
-    GridNode& source = MakeCell();
-    source.AddTile(*pool.GetPiece(k.red));
-    source.SetIsBusy(true);
-    auto blast = source.DestroyTopSimilarStack(0.2f, 0.1f, 0.0f,
-                                               GridNode::BlockerList{engine::Ref<Blocker>(rock)}, nullptr);
-    h.StepSeconds(0.3); // launched at 0.2, lands at 0.45
-    second.RemoveTile(rock);
-    GridNode& third = MakeCell();
-    third.AddTile(rock);
-    h.StepSeconds(1.5);
-    EXPECT_EQ(rock.currentHealth, 1);
-    EXPECT_EQ(third.GetTopTile(), &rock);
-    EXPECT_EQ(goals.GoalsRemaining(), 2);
+// A projectile follows its blocker to wherever it stands when it lands (gravity may have moved it), but a
+// blocker that went back to the pool since the launch is another blocker by then, dealt again elsewhere.
+TEST_F(Tiles, AHitFollowsItsBlockerUnlessItWentBackToThePoolMeanwhile) {
+    for (const bool backToPool : {false, true}) {
+        SCOPED_TRACE(backToPool ? "back to the pool and dealt again" : "fell to another cell");
+        GridNode& first = MakeCell();
+        auto& rock = OnCell<Blocker>(pool.GetBlocker(k.rock), first);
+        ASSERT_EQ(rock.currentHealth, 2);
+        GridNode& source = MakeCell();
+        source.AddTile(*pool.GetPiece(k.red));
+        source.SetIsBusy(true);
+        auto blast = source.DestroyTopSimilarStack(
+            0.2f, 0.1f, 0.0f, GridNode::BlockerList{engine::Ref<Blocker>(rock)}, nullptr);
+        h.StepSeconds(0.3); // launched at 0.2, lands at 0.45
+        first.RemoveTile(rock);
+        if (backToPool) {
+            rock.DeactivateTile();
+            ASSERT_EQ(pool.GetBlocker(k.rock), &rock);
+        }
+        GridNode& second = MakeCell();
+        second.AddTile(rock);
+        h.StepSeconds(1.5);
+        EXPECT_EQ(rock.currentHealth, backToPool ? 2 : 1);
+        EXPECT_EQ(second.GetTopTile(), &rock);
+        second.RemoveTile(rock);
+        rock.DeactivateTile();
+        h.Step();
+    }
 }
 
 TEST_F(Tiles, PieceLooks) {

@@ -52,6 +52,18 @@ TEST_F(GameSpeedControllerTest, ArrowStepsAccumulateAndTheDefaultKeyGivesExactly
     EXPECT_EQ(h.Logs().Count("Adjusted Time scale back to default."), 2);
 }
 
+// Each step lands on the tenth asked for, and the line writes it as such.
+TEST_F(GameSpeedControllerTest, StepsDownWriteEveryTenthWithoutFloatNoise) {
+    const char* lines[] = {"0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"};
+    for (const char* shown : lines) {
+        h.Logs().Clear();
+        Press({DeveloperKey::DownArrow});
+        EXPECT_EQ(h.Logs().Count(std::string("Adjusted Time scale to ") + shown), 1) << shown;
+        EXPECT_FALSE(h.Logs().Contains("99")) << shown;
+    }
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+}
+
 TEST_F(GameSpeedControllerTest, RepeatedDecreasesStopTheGameButNeverGoBelowZero) {
     for (int i = 0; i < 15; ++i)
         Press({DeveloperKey::DownArrow});

@@ -68,6 +68,29 @@ TEST_F(RoutineHost, WaitCountsScaledFrameTime) {
     EXPECT_FALSE(wait.IsRunning());
 }
 
+namespace {
+// Starts one wait from its first Update.
+struct WaitInUpdate : engine::Behaviour {
+    float seconds = 0.05f;
+    engine::RoutineHandle wait;
+    void Update() override {
+        if (!wait.Valid()) wait = TimeManager::Wait(seconds);
+    }
+};
+} // namespace
+
+// The first count comes in the frame after the start, wherever the wait started: 0.05 s of 1/60 s frames
+// is three frames also when the wait starts in an Update.
+TEST_F(RoutineHost, AWaitStartedInUpdateCountsFromTheNextFrame) {
+    auto& user = engine::GameObject::Create("User").AddComponent<WaitInUpdate>();
+    h.Step(1, 1.0 / 60.0);
+    ASSERT_TRUE(user.wait.IsRunning());
+    h.Step(2, 1.0 / 60.0);
+    EXPECT_TRUE(user.wait.IsRunning());
+    h.Step(1, 1.0 / 60.0);
+    EXPECT_FALSE(user.wait.IsRunning());
+}
+
 TEST_F(RoutineHost, WaitFixedCountsFixedSteps) {
     engine::RoutineHandle wait = TimeManager::WaitFixed(0.05f); // three fixed steps of 0.02
     h.Step(2, 0.02);

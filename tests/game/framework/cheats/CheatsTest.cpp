@@ -224,14 +224,22 @@ TEST_F(CheatsTest, TheWindowSelectsItsFirstTabAndSwitchesOnAPress) {
     EXPECT_TRUE(empty.AllTabs.empty());
 }
 
-TEST_F(CheatsTest, ACurrencyAmountMustBeAWholeNumberInRange) {
+// The amount is the typed decimal integer, a negative one too ("+" then takes coins away); anything else
+// leaves the amount as it was.
+TEST_F(CheatsTest, ACurrencyAmountIsTheTypedWholeNumberAndAnythingElseKeepsTheLastOne) {
     auto& row = engine::GameObject::Create("Row").AddComponent<CheatsCurrencyController>();
-    for (const char* bad : {"abc", "-5", "99999999999", "", "1.5"}) {
+    for (const char* bad : {"abc", "99999999999", "", "1.5", "--5", "5-"}) {
         row.UpdateAmount(bad);
         EXPECT_EQ(row.currentAmount, 0) << bad;
     }
-    row.UpdateAmount("250");
-    EXPECT_EQ(row.currentAmount, 250);
+    const std::pair<const char*, int> good[] = {{"250", 250}, {"-5", -5}, {" +7 ", 7}, {"-0", 0}};
+    for (const auto& [text, amount] : good) {
+        row.UpdateAmount(text);
+        EXPECT_EQ(row.currentAmount, amount) << text;
+    }
+    row.UpdateAmount("-5");
+    row.UpdateAmount("abc");
+    EXPECT_EQ(row.currentAmount, -5);
     row.AddCurrency(); // no store in this scene
     EXPECT_TRUE(h.Logs().Contains("CurrencyManager"));
 }

@@ -22,23 +22,101 @@ protected:
     }
 };
 
-TEST_F(PowerUpEffects, HorizontalOnARockHitsItOnceAndDestroysTheRestOfTheRow) {
-    Gameboard& board = Build(LowRows({{{2, 2}, {k.rock}}}));
-    auto* rock = dynamic_cast<Blocker*>(board.NodeAt(2, 2)->GetTopTile());
+// The row and column patterns hold the target and the effect appends it once more: a rock aimed at takes
+// two hits. The other patterns leave the target out, so it takes one.
+TEST_F(PowerUpEffects, ARockAimedAtTakesTwoHitsFromARowOrColumnAndOneFromTheRest) {
+    struct Case {
+        const char* name;
+        void (Gameboard::*effect)(GridNode&);
+        int healthLeft;
+    };
+    const Case cases[] = {{"horizontal", &Gameboard::HorizontalEffect, 0},
+                          {"line", &Gameboard::LineEffect, 0},
+                          {"cross", &Gameboard::CrossEffect, 1},
+                          {"diagonal left", &Gameboard::DiagonalEffectLeft, 1},
+                          {"diagonal right", &Gameboard::DiagonalEffectRight, 1},
+                          {"bomb", &Gameboard::BombEffect, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moveCompletes = 0;
+        Gameboard& board = Build(LowRows({{{2, 2}, {k.rock}}}));
+        auto* rock = dynamic_cast<Blocker*>(board.NodeAt(2, 2)->GetTopTile());
+        ASSERT_NE(rock, nullptr);
+        ASSERT_EQ(rock->currentHealth, 2);
+        (board.*c.effect)(*board.NodeAt(2, 2));
+        EXPECT_EQ(board.State(), State::BUSY);
+        Finish();
+        h.StepSeconds(1.0);
+        if (c.healthLeft > 0) {
+            EXPECT_EQ(rock->currentHealth, c.healthLeft);
+            EXPECT_NE(rock->GridNode(), nullptr); // still on the board, maybe fallen
+        } else {
+            EXPECT_TRUE(rock->InPool());
+        }
+        EXPECT_EQ(moveCompletes, 1);
+        EXPECT_EQ(board.State(), State::IDLE);
+        engine::Destroy(board.GetGameObject());
+        h.Step();
+    }
+}
+
+// A piece stack aimed at with a row goes once, tile by tile, although its destruction starts twice.
+TEST_F(PowerUpEffects, HorizontalOnAStackTakesEachTileOnceWithTheRestOfTheRow) {
+    Gameboard& board = Build(LowRows());
+    AddTiles(board, {2, 2}, k.blue, 1);
+    AddTiles(board, {2, 2}, k.green, 1);
+    board.HorizontalEffect(*board.NodeAt(2, 2));
+    Finish();
+    for (int x = 0; x < kWidth; ++x)
+        EXPECT_EQ(board.NodeAt(x, 2)->NodeState(), NodeState::EMPTY) << x;
+    h.StepSeconds(1.0);
+    EXPECT_EQ(TotalCollected(), 4 + 3);
+    EXPECT_EQ(pool.PooledCount(k.green) + pool.PooledCount(k.blue) + pool.PooledCount(k.yellow), 7);
+}
+
+// Each picker uncovers a group of five reds next to the rock, which the refill loop merges and blasts: one
+// hit per power-up, also when the rock was hit by the power-up before.
+TEST_F(PowerUpEffects, RefillMergesOfTwoPowerUpsInARowNextToOneRockHitItTwice) {
+    const TileTypeRef r = k.red, g = k.green, b = k.blue, y = k.yellow;
+    // Bottoms as built, then the layers on top.
+    Gameboard& board = Build(LowRows({{{0, 0}, {g}},
+                                      {{1, 0}, {y}},
+                                      {{2, 0}, {g}},
+                                      {{3, 0}, {y}},
+                                      {{4, 0}, {g}},
+                                      {{0, 1}, {g}},
+                                      {{1, 1}, {g}},
+                                      {{2, 1}, {k.rock}},
+                                      {{3, 1}, {g}},
+                                      {{4, 1}, {g}},
+                                      {{0, 2}, {y}},
+                                      {{1, 2}, {y}},
+                                      {{2, 2}, {g}},
+                                      {{3, 2}, {y}},
+                                      {{4, 2}, {y}}}));
+    for (int x = 0; x < kWidth; ++x)
+        for (int z : {0, 2})
+            AddTiles(board, {x, z}, r, 1);
+    AddTiles(board, {2, 0}, y, 1);
+    AddTiles(board, {2, 2}, b, 1);
+    AddTiles(board, {0, 1}, b, 1);
+    AddTiles(board, {4, 1}, y, 1);
+    auto* rock = dynamic_cast<Blocker*>(board.NodeAt(2, 1)->GetTopTile());
     ASSERT_NE(rock, nullptr);
     ASSERT_EQ(rock->currentHealth, 2);
 
-    board.HorizontalEffect(*board.NodeAt(2, 2));
-    EXPECT_EQ(board.State(), State::BUSY);
+    board.PickerEffect(*board.NodeAt(4, 1)); // the yellows: row 0 shows five reds
     Finish();
-
+    h.StepSeconds(2.0);
     EXPECT_EQ(rock->currentHealth, 1);
-    EXPECT_EQ(board.NodeAt(2, 2)->NodeState(), NodeState::BLOCKED);
-    for (int x : {0, 1, 3, 4})
-        EXPECT_EQ(board.NodeAt(x, 2)->NodeState(), NodeState::EMPTY) << x;
-    EXPECT_EQ(TotalCollected(), 4);
-    EXPECT_EQ(moveCompletes, 1);
-    EXPECT_EQ(board.State(), State::IDLE);
+    EXPECT_EQ(board.NodeAt(2, 2)->GetTopTileType(), b);
+
+    moveCompletes = 0;
+    board.PickerEffect(*board.NodeAt(0, 1)); // the blues: row 2 shows five reds
+    Finish();
+    h.StepSeconds(2.0);
+    EXPECT_TRUE(rock->InPool());
+    EXPECT_NE(board.NodeAt(2, 1)->NodeState(), NodeState::BLOCKED);
 }
 
 TEST_F(PowerUpEffects, BombTakesEveryRingTileOnceAndGravityWaitsForTheLastOne) {

@@ -1,7 +1,9 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/ConfigError.h"
 #include "engine/testing/Harness.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
+#include "game/board/leveldata/LevelCheck.h"
 
 #include <filesystem>
 #include <fstream>
@@ -69,7 +71,6 @@ TEST(PowerUpSettings, ABrokenRowNamesTheFileAndTheField) {
     };
     const std::pair<nlohmann::json, std::string> cases[] = {
         {with("helperType", 42), "helperType"},
-        {nlohmann::json::array({good, good}), "helperType"},
         {with("purhaseCost", -1), "purhaseCost"},
         {with("unlockLevel", -3), "unlockLevel"},
         {with("jumpDelay", -0.1), "jumpDelay"},
@@ -90,6 +91,39 @@ TEST(PowerUpSettings, ABrokenRowNamesTheFileAndTheField) {
         }
     }
     engine::Assets::SetRoot({});
+}
+
+// A kind listed twice is a designer's slip: the asset loads, the first row is the one read, and both the
+// load and the level checker say which row was ignored.
+TEST(PowerUpSettings, ASecondRowOfAKindIsIgnoredWithAWarningAndTheFirstOneHolds) {
+    engine::testing::Harness h;
+    const nlohmann::json first = {{"helperType", 4}, {"purhaseCost", 2}, {"unlockLevel", 1}};
+    const nlohmann::json second = {{"helperType", 4}, {"purhaseCost", 5}, {"unlockLevel", 9}};
+    const fs::path root = RootWithPowerUps(h.DataFolder() / "twice", nlohmann::json::array({first, second}));
+    const std::string warning =
+        "GameplaySetting.json: powerUps[1].helperType: a second row for power-up kind 4";
+
+    // The roots go back however the test ends: the tests after it read the shipped assets.
+    struct Roots {
+        fs::path clips = engine::AudioClip::AssetRoot();
+        ~Roots() {
+            engine::AudioClip::SetAssetRoot(clips);
+            engine::Assets::SetRoot({});
+        }
+    } roots;
+    engine::Assets::SetRoot(root);
+    const auto settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
+    const HelperInfo* info = settings->GetPowerUpInfo(HelperType::HAMMER);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->purhaseCost, 2);
+    EXPECT_EQ(info->unlockLevel, 1);
+    EXPECT_EQ(settings->powerUps.size(), 1u);
+    EXPECT_TRUE(h.Logs().Contains(warning));
+
+    const LevelCheck::Report report = LevelCheck::Run(root);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_NE(report.warnings[0].find(warning), std::string::npos) << report.warnings[0];
 }
 
 } // namespace
