@@ -3,10 +3,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputReplay.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
+#include "engine/random/Random.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +31,7 @@ namespace {
 struct Options {
     bool headless = false;
     std::string frames;
+    std::string seed;
     std::string dataDir;
     std::string screenshot;
     std::string input;
@@ -66,6 +69,9 @@ bool ParseFrames(const std::string& text, int& frames) {
 // loop stops at the next frame and the quit event saves progress. The handler only sets the flag.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
+// Where a seeded headless run's calendar starts.
+constexpr engine::DateTime kSeededRunStart{2027, 1, 4, 9, 0, 0, 0};
+
 extern "C" void OnStopSignal(int signal) {
     g_stopSignal = signal;
 }
@@ -93,6 +99,10 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", opt.headless, "Run with no window, no sound device and a virtual clock");
     app.add_option("--frames", opt.frames, "Stop after N frames")->type_name("N");
     app.add_option("--data-dir", opt.dataDir, "Keep saves in DIR");
+    app.add_option("--seed", opt.seed,
+                   "Seed the game's random draws with N (0 to 2147483647) to replay a run; headless, a seeded "
+                   "run's calendar also starts at a fixed instant")
+        ->type_name("N");
     app.add_option("--screenshot", opt.screenshot, "Write the last frame to FILE.png (also headless)");
     app.add_option("--input", opt.input,
                    "Replay pointer and key events by frame from FILE (format: docs/engine-coordinates.md)");
@@ -114,6 +124,14 @@ int main(int argc, char** argv) {
     if (!ParseFrames(opt.frames, frames)) {
         engine::Log::Error("--frames takes a whole number of frames, 0 or more; got '" + opt.frames + "'.");
         return 2;
+    }
+    int seed = -1;
+    if (!opt.seed.empty()) {
+        auto [p, ec] = std::from_chars(opt.seed.data(), opt.seed.data() + opt.seed.size(), seed);
+        if (ec != std::errc() || p != opt.seed.data() + opt.seed.size() || seed < 0) {
+            engine::Log::Error("--seed takes a whole number from 0 to 2147483647; got '" + opt.seed + "'.");
+            return 2;
+        }
     }
     engine::BackendOptions backendOptions;
     if (!ParseSize(opt.size, backendOptions.width, backendOptions.height)) {
@@ -188,6 +206,17 @@ int main(int argc, char** argv) {
     }
     engine::Http::InstallFrameHook();
 
+    // Every run can be replayed: its seed is logged. A seeded headless run also keeps its calendar on the
+    // virtual clock from a fixed start, so the same seed and input give the same logs and saves anywhere.
+    if (seed >= 0) {
+        engine::Random::SeedRun(seed);
+        if (opt.headless)
+            engine::Clock::SetFixed(engine::Clock::FromUtc(kSeededRunStart), std::chrono::minutes(0));
+    } else {
+        seed = engine::Random::SeedRunFromClock();
+    }
+    engine::Log::Info("Random seed: " + std::to_string(seed));
+
     if (engine::Scenes::Count() > 0) engine::SceneManager::LoadSingle(0);
     bool sceneOptionDone = opt.scene.empty();
     double delta = 1.0 / backend->TargetFrameRate();
@@ -209,6 +238,9 @@ int main(int argc, char** argv) {
         }
         backend->Present(engine::RenderSystem::LastFrame());
         delta = backend->EndFrame();
+        if (engine::Clock::IsFixed())
+            engine::Clock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(delta)));
     }
 
     int status = 0;

@@ -1,5 +1,6 @@
 #include "engine/analytics/FileAnalytics.h"
 
+#include "engine/device/Clock.h"
 #include "engine/log/Log.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/PersistentData.h"
@@ -16,7 +17,8 @@ namespace {
 
 std::string UtcNow() {
     using namespace std::chrono;
-    const auto now = time_point_cast<milliseconds>(system_clock::now());
+    // The game's calendar clock, so a replayed run with a fixed calendar stamps the same times.
+    const auto now = time_point_cast<milliseconds>(Clock::Now());
     const auto day = floor<days>(now);
     const year_month_day date{day};
     const hh_mm_ss time{now - day};

@@ -32,6 +32,9 @@ private:
     SubtractiveRandom m_random;
 };
 
+// Whether the run was seeded as a whole (SeedRun): then no generator takes the clock.
+bool g_seededRun = false;
+
 std::unique_ptr<RandomSource>& Source() {
     static std::unique_ptr<RandomSource> source;
     if (!source) source = std::make_unique<SubtractiveSource>(Random::TimeSeed());
@@ -54,6 +57,18 @@ void Random::InitState(int seed) {
     Source() = std::make_unique<SubtractiveSource>(seed);
 }
 
+void Random::SeedRun(int seed) {
+    InitState(seed);
+    g_seededRun = true;
+}
+
+int Random::SeedRunFromClock() {
+    const int seed = TimeSeed();
+    InitState(seed);
+    g_seededRun = false;
+    return seed;
+}
+
 void Random::SetSource(std::unique_ptr<RandomSource> source) {
     if (source)
         Source() = std::move(source);
@@ -62,6 +77,7 @@ void Random::SetSource(std::unique_ptr<RandomSource> source) {
 }
 
 void Random::ResetSource() {
+    g_seededRun = false;
     Source() = std::make_unique<SubtractiveSource>(TimeSeed());
 }
 
@@ -77,6 +93,7 @@ int Random::TimeSeed() {
 }
 
 SubtractiveRandom Random::MakeTimeSeeded() {
+    if (g_seededRun) return SubtractiveRandom(Range(0, 0x7FFFFFFF));
     return SubtractiveRandom(TimeSeed());
 }
 

@@ -21,6 +21,11 @@ public:
 
     // Restarts the shared generator from a fixed seed.
     static void InitState(int seed);
+    // A whole run from one seed (`vantor --seed N`): the shared generator starts from `seed`, and the
+    // generators that would otherwise take the clock (MakeTimeSeeded) take their seeds from it instead.
+    static void SeedRun(int seed);
+    // Seeds the run from the clock; returns the seed so it can be logged and the run replayed.
+    static int SeedRunFromClock();
     // Replaces the source (tests); a null source means the default one.
     static void SetSource(std::unique_ptr<RandomSource> source);
     // Back to a fresh clock-seeded generator.
@@ -29,7 +34,8 @@ public:
     // A seed from the clock with a call counter mixed in: two calls in the same millisecond still differ,
     // and every seed lies in [0, INT_MAX] so no two of them fold onto the same generator.
     static int TimeSeed();
-    // A generator of its own for a sequence that must not share draws with anyone (shuffles).
+    // A generator of its own for a sequence that must not share draws with anyone (shuffles). In a seeded
+    // run its seed is drawn from the shared generator, so the run stays the same from its seed.
     static SubtractiveRandom MakeTimeSeeded();
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 using engine::Random;
 using engine::ScriptedRandomSource;
@@ -80,4 +81,21 @@ TEST_F(RandomTest, TimeSeedsDifferWithinOneMillisecond) {
     for (int i = 0; i < 8; ++i)
         differ = differ || a.Next() != b.Next();
     EXPECT_TRUE(differ);
+}
+
+TEST_F(RandomTest, ASeededRunTakesNoDrawFromTheClock) {
+    auto draws = [] {
+        std::vector<int> values;
+        auto own = Random::MakeTimeSeeded(); // a shuffle's generator
+        for (int i = 0; i < 4; ++i)
+            values.push_back(Random::Range(0, 1000) * 1000 + own.Next(0, 1000));
+        return values;
+    };
+    Random::SeedRun(42);
+    const auto first = draws();
+    Random::SeedRun(42);
+    EXPECT_EQ(draws(), first);
+    Random::SeedRun(43);
+    EXPECT_NE(draws(), first);
+    Random::ResetSource();
 }
