@@ -209,6 +209,10 @@ TEST_F(PowerUpBar, LooksFollowEnergyUnlockLevelAndInfiniteEnergy) {
     for (engine::Image* image : hammer.lockHolder->GetComponentsInChildren<engine::Image>())
         showsLock = showsLock || (image->GetSprite() && image->GetSprite()->name == "icon/lock");
     EXPECT_TRUE(showsLock) << "the locked look shows a lock";
+    EXPECT_TRUE(hammer.lockText->GetGameObject().ActiveSelf());
+    bomb.SetLocked(true); // as a tutorial holds it: open from level 0, so no level is shown
+    EXPECT_TRUE(bomb.lockHolder->ActiveSelf());
+    EXPECT_FALSE(bomb.lockText->GetGameObject().ActiveSelf());
     provider->CurrentLevelsSystem->SetShownLevelIndex(7);
     hammer.Initialize();
     EXPECT_FALSE(hammer.lockHolder->ActiveSelf());
