@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, char32_t>, 72> kIcons = {{
+constexpr std::array<std::pair<std::string_view, char32_t>, 75> kIcons = {{
     {"music", 0xf001},      {"search", 0xf002},        {"heart", 0xf004},       {"star", 0xf005},
     {"star-o", 0xf006},     {"user", 0xf007},          {"check", 0xf00c},       {"times", 0xf00d},
     {"close", 0xf00d},      {"cog", 0xf013},           {"gear", 0xf013},        {"home", 0xf015},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 72> kIcons = {{
     {"bullseye", 0xf140},   {"thumbs-up", 0xf164},     {"sun-o", 0xf185},       {"moon-o", 0xf186},
     {"paw", 0xf1b0},        {"cube", 0xf1b2},          {"cubes", 0xf1b3},       {"bomb", 0xf1e2},
     {"diamond", 0xf219},    {"battery-full", 0xf240},  {"hourglass", 0xf254},   {"hand-pointer-o", 0xf25a},
+    {"arrows-v", 0xf07d},   {"arrows-h", 0xf07e},      {"eyedropper", 0xf1fb},
 }};
 
 } // namespace

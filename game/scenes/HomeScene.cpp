@@ -14,6 +14,7 @@
 #include "game/meta/petdisplay/PelkoOneTimeHandOnboarding.h"
 #include "game/meta/petdisplay/PelkoStateController.h"
 #include "game/meta/petdisplay/PelkosDisplayController.h"
+#include "game/scenes/GamePictures.h"
 #include "game/scenes/MetaServices.h"
 #include "game/scenes/MetaTemplates.h"
 #include "game/scenes/MetaUi.h"
@@ -95,7 +96,7 @@ void BuildThemesPanel(engine::Transform& root, Pelko::BackgroundManager& themes)
         engine::Button& face =
             MetaUi::PillButton(buyObject.GetTransform(), ToString(state), "", "", {0, 0}, {260, 130},
                                state == ButtonState::Active ? MetaUi::kGold : MetaUi::kTrack);
-        MetaUi::Icon(face.GetTransform(), "Coin", "money", {-75, 18}, 44, engine::Color::White());
+        MetaUi::Icon(face.GetTransform(), "Coin", GamePictures::kCoin, {-75, 18}, 44, engine::Color::White());
         engine::Label& price = MetaUi::Text(face.GetTransform(), "Price", "0", {30, 18}, {150, 56}, 40,
                                             engine::Color::White(), true);
         MetaUi::Text(face.GetTransform(), "Buy", "Buy", {0, -32}, {200, 50}, 34, engine::Color::White(),
@@ -132,7 +133,8 @@ void HomeScene::Build() {
         engine::GameObject::Create("PelkoStateController").AddComponent<Pelko::PelkoStateController>();
     states.DefaultState = PelkoState::HomeMain;
 
-    MetaUi::CurrencyChip(root, static_cast<int>(Currency::Coins), "money", MetaUi::kGold, {-375, 860});
+    MetaUi::CurrencyChip(root, static_cast<int>(Currency::Coins), GamePictures::kCoin, MetaUi::kGold,
+                         {-375, 860});
     MetaUi::CurrencyChip(root, static_cast<int>(Currency::PelkoCoins), "paw", MetaUi::kPrimary, {-125, 860});
     MetaUi::CurrencyChip(root, static_cast<int>(Currency::Spin), "refresh", MetaUi::kSecondary, {125, 860});
     MetaUi::CurrencyChip(root, static_cast<int>(Currency::Shield), "shield", MetaUi::kMint, {375, 860});

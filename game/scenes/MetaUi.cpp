@@ -4,6 +4,7 @@
 #include "engine/text/Icons.h"
 #include "game/framework/economy/Currency.h"
 #include "game/framework/economy/display/StaticCurrencyDisplay.h"
+#include "game/scenes/GamePictures.h"
 
 namespace Zanto {
 
@@ -43,7 +44,13 @@ engine::Image& MetaUi::Circle(engine::Transform& parent, const std::string& name
 engine::Image& MetaUi::Icon(engine::Transform& parent, const std::string& name, const std::string& icon,
                             glm::vec2 position, float size, engine::Color color) {
     auto& image = Node(parent, name, position, {size, size}).AddComponent<engine::Image>();
-    image.SetSprite(engine::Icons::MakeSprite(icon));
+    if (GamePictures::IsPicture(icon)) {
+        // A picture in its own colours (the coin) is shown as drawn.
+        image.SetSprite(GamePictures::PictureOrIcon(icon));
+        color = engine::Color::White();
+    } else {
+        image.SetSprite(engine::Icons::MakeSprite(icon));
+    }
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
@@ -102,8 +109,12 @@ void MetaUi::CurrencyChip(engine::Transform& parent, int currency, const std::st
     engine::Image& chip =
         Panel(parent, "Currency" + Economy::CurrencyName(static_cast<Economy::Currency>(currency)), position,
               {230, 92}, kCard);
-    Circle(chip.GetTransform(), "IconBack", {-78, 0}, 72, iconColor);
-    Icon(chip.GetTransform(), "Icon", icon, {-78, 0}, 42, engine::Color::White());
+    if (GamePictures::IsPicture(icon)) {
+        Icon(chip.GetTransform(), "Icon", icon, {-78, 0}, 76, engine::Color::White());
+    } else {
+        Circle(chip.GetTransform(), "IconBack", {-78, 0}, 72, iconColor);
+        Icon(chip.GetTransform(), "Icon", icon, {-78, 0}, 42, engine::Color::White());
+    }
     engine::Label& amount = Text(chip.GetTransform(), "Amount", "0", {30, 0}, {140, 80}, 46, kInk, true);
     auto& display = amount.GetGameObject().AddComponent<Economy::Display::StaticCurrencyDisplay>();
     display.currency = static_cast<Economy::Currency>(currency);

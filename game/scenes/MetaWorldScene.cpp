@@ -7,6 +7,7 @@
 #include "game/meta/world/MetaWorldManager.h"
 #include "game/meta/world/NameUtils.h"
 #include "game/meta/world/PlayerIcons.h"
+#include "game/scenes/GamePictures.h"
 #include "game/scenes/MetaServices.h"
 #include "game/scenes/MetaUi.h"
 #include "game/scenes/WorldBuildBinding.h"
@@ -92,7 +93,7 @@ void MetaWorldScene::Build() {
     auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();
     backChange.TargetSceneData = home;
     backChange.button = back;
-    MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {140, 860});
+    MetaUi::CurrencyChip(root, 1, GamePictures::kCoin, MetaUi::kGold, {140, 860});
     MetaUi::CurrencyChip(root, 4, "shield", MetaUi::kMint, {385, 860});
 
     auto& binding = canvas.AddComponent<WorldBuildBinding>();
@@ -117,7 +118,7 @@ void MetaWorldScene::Build() {
                                state == ButtonState::Active ? MetaUi::kMint : MetaUi::kTrack);
         MetaUi::Text(face.GetTransform(), "Caption", "Build", {-110, 0}, {260, 120}, 60,
                      engine::Color::White(), true);
-        MetaUi::Icon(face.GetTransform(), "Coin", "money", {90, 0}, 56, engine::Color::White());
+        MetaUi::Icon(face.GetTransform(), "Coin", GamePictures::kCoin, {90, 0}, 56, engine::Color::White());
         buy.pricesTexts.push_back(MetaUi::Text(face.GetTransform(), "Price", "0", {200, 0}, {160, 100}, 54,
                                                engine::Color::White(), true));
         ImageButtonData data;

@@ -11,6 +11,7 @@
 #include "game/meta/slots/SlotMachineResultController.h"
 #include "game/meta/slots/SpinCounterController.h"
 #include "game/meta/slots/SpinSlotMachineButton.h"
+#include "game/scenes/GamePictures.h"
 #include "game/scenes/MetaServices.h"
 #include "game/scenes/MetaUi.h"
 
@@ -77,7 +78,7 @@ void SlotMachineScene::Build() {
     cover("FrameBottom", {0, -580}, {1080, 880});
     // After the covers, so they draw over them.
     MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
-    MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {0, 730});
+    MetaUi::CurrencyChip(root, 1, GamePictures::kCoin, MetaUi::kGold, {0, 730});
     engine::Button& back =
         MetaUi::PillButton(root, "HomeButton", "", "home", {-430, 860}, {130, 130}, MetaUi::kSecondary);
     auto& backChange = back.GetGameObject().AddComponent<ChangeSceneButton>();

@@ -117,8 +117,7 @@ void GoalManager::AddGoal(const TileTypeGoal& row, int slotIndex) {
         goal = std::make_unique<TotalCollectGoal>(row.amount);
     if (slot) {
         slot->InitializeGoalUI(Icon(row.tileType ? row.tileType->goalIcon : RainbowIcon()), row.amount);
-        if (row.tileType && row.tileType->pieceMaterial)
-            slot->SetGoalColor(row.tileType->pieceMaterial->GetColor());
+        slot->SetGoalColor(GoalElementUI::PictureTint(row.tileType.get()));
         engine::Ref<GoalElementUI> target(slot);
         goal->OnUpdateProgressEvent = [target](int count) {
             if (GoalElementUI* s = target.Get()) s->OnProgressListner(count);
@@ -200,6 +199,7 @@ void GoalManager::SpawnGoalUIParticle(const TileTypeRef& tileType, glm::vec3 sta
     });
     flight->FlyProjectile(startPosition, TargetOf(*slot),
                           Icon(tileType ? tileType->goalIcon : std::string()));
+    if (flight->icon) flight->icon->SetColor(GoalElementUI::PictureTint(tileType.get()));
 }
 
 void GoalManager::SpawnTotalGoalUIParticle(const TileTypeRef& tileType, glm::vec3 startPosition) {
@@ -215,6 +215,7 @@ void GoalManager::SpawnTotalGoalUIParticle(const TileTypeRef& tileType, glm::vec
             target->TriggerAnimation();
     });
     flight->FlyProjectile(startPosition, TargetOf(*slot), Icon(RainbowIcon()));
+    if (flight->icon) flight->icon->SetColor(GoalElementUI::PictureTint(nullptr));
 }
 
 } // namespace Zanto::Vantor

@@ -27,7 +27,13 @@ void GoalElementUI::InitializeGoalUI(std::shared_ptr<engine::Sprite> goalSprite,
 }
 
 void GoalElementUI::SetGoalColor(const engine::Color& color) {
-    if (engine::Image* badge = goalBadge.Get()) badge->SetColor(color);
+    if (engine::Image* image = goalImage.Get()) image->SetColor(color);
+}
+
+engine::Color GoalElementUI::PictureTint(const TileTypeSO* kind) {
+    if (!kind) return engine::Color(0.55f, 0.45f, 0.85f, 1.0f);
+    if (kind->isBlocker || kind->isHole || !kind->pieceMaterial) return engine::Color::White();
+    return kind->pieceMaterial->GetColor();
 }
 
 void GoalElementUI::TriggerAnimation() {

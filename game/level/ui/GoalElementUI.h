@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/leveldata/TileTypeSO.h"
 
 #include <memory>
 #include <string>
@@ -23,13 +24,17 @@ public:
     engine::Ref<engine::Image> goalImage;
     engine::Ref<engine::Label> goalCounterText;
     engine::Ref<engine::Animator> anim;
-    // The disc behind the icon, in the goal kind's colour.
+    // The disc behind the icon.
     engine::Ref<engine::Image> goalBadge;
     std::string fillAnimKey = "Fill";
     std::string completeAnimKey = "Complete";
 
     void InitializeGoalUI(std::shared_ptr<engine::Sprite> goalSprite, int goalCounter);
+    // Tints the goal's picture (see PictureTint).
     void SetGoalColor(const engine::Color& color);
+    // The tint of a goal kind's picture: a tile kind shows its own colour on the white tile picture;
+    // blockers are drawn in their own colours; the goal of any tiles (no kind) is shown in violet.
+    static engine::Color PictureTint(const TileTypeSO* kind);
     // Keeps the new count for the next landing; the display does not change yet.
     void OnProgressListner(int goalUpgradedCount) { m_goalAchievedCount = goalUpgradedCount; }
     // A goal particle landed: show the count kept last.

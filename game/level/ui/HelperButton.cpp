@@ -106,7 +106,11 @@ void HelperButton::CheckButtonStatus() {
         Show(activeHolder, false);
         Show(deActiveHolder, false);
         Show(lockHolder, true);
-        if (lockText) lockText->SetText(fmt::format("Lvl {0}", unlockLevel));
+        if (lockText) {
+            lockText->SetText(fmt::format("Lvl {0}", unlockLevel));
+            // Held by a tutorial on a level that already opens it, the level is no reason: the lock alone.
+            lockText->GetGameObject().SetActive(ShownLevel() < unlockLevel);
+        }
         return;
     }
     // Offered only when at least one energy would be left after paying.

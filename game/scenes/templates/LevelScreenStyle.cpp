@@ -1,6 +1,7 @@
 #include "game/scenes/templates/LevelScreenStyle.h"
 
 #include "engine/render/Sprites.h"
+#include "game/scenes/GamePictures.h"
 
 namespace Zanto::LevelScreenStyle {
 
@@ -49,6 +50,15 @@ engine::Image& Icon(engine::Transform& parent, const std::string& name, const ch
     auto& image = go.AddComponent<engine::Image>();
     image.SetSprite(engine::Sprites::Get(std::string("icon/") + icon));
     image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Image& Coin(engine::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                    float size) {
+    auto& go = Child(parent, name, anchor, position, {size, size});
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetSprite(engine::Sprites::Get(GamePictures::kCoin));
     image.SetRaycastTarget(false);
     return image;
 }

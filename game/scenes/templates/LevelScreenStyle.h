@@ -33,5 +33,8 @@ engine::Label& Text(engine::Transform& parent, const std::string& name, const st
 // An icon-font glyph as an image.
 engine::Image& Icon(engine::Transform& parent, const std::string& name, const char* icon, glm::vec2 anchor,
                     glm::vec2 position, float size, const engine::Color& color);
+// The coin picture, in its own colours, wherever coins are counted or paid.
+engine::Image& Coin(engine::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                    float size);
 
 } // namespace Zanto::LevelScreenStyle

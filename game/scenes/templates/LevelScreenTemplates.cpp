@@ -157,8 +157,11 @@ GameObject& BuildGoalSlot(engine::Transform& parent, int index) {
     auto& badgeObject = Child(slot.GetTransform(), "Badge", kTop, {0, -24}, {112, 112});
     auto& badge = badgeObject.AddComponent<engine::Image>();
     badge.SetSprite(engine::Sprites::Get("Circle"));
-    badge.SetColor(Color(0.55f, 0.45f, 0.85f, 1.0f));
-    auto& icon = Icon(badgeObject.GetTransform(), "Icon", "star", kCentre, {0, 0}, 66, Color::White());
+    badge.SetColor(Color(0.93f, 0.94f, 0.99f, 1.0f));
+    // The goal's picture: set with the goal.
+    auto& icon =
+        Child(badgeObject.GetTransform(), "Icon", kCentre, {0, 0}, {92, 92}).AddComponent<engine::Image>();
+    icon.SetRaycastTarget(false);
 
     auto& counter = Child(slot.GetTransform(), "Counter", kBottom, {0, 6}, {196, 64});
     auto& counterText = Text(counter.GetTransform(), "Text", "0/0", 46);
@@ -215,7 +218,7 @@ void BuildEnergyBar(GameObject& root, Vantor::VantorInGameScreenWindow& screen) 
     bar.inActiveBuyEnergyAmountText = engine::Ref<engine::Label>(&amountLabel(inactive));
     auto& tag = Child(buy.GetTransform(), "PriceTag", kBottom, {0, 8}, {170, 50});
     Panel(tag, Color(0.08f, 0.10f, 0.18f, 0.55f), "Bar");
-    Icon(tag.GetTransform(), "Coin", "circle", kLeft, {14, 0}, 34, kCoin);
+    Coin(tag.GetTransform(), "Coin", kLeft, {10, 0}, 40);
     auto& costRow = Child(tag.GetTransform(), "Cost", kRight, {-14, 0}, {110, 50});
     bar.buyEnergyCostText = engine::Ref<engine::Label>(&Text(costRow.GetTransform(), "Active", "0", 38));
     bar.inActiveBuyEnergyCostText =
@@ -301,7 +304,7 @@ GameObject& Card(GameObject& root, const char* icon, const Color& iconColor, con
 engine::Label& CoinReward(GameObject& card) {
     auto& row = Child(card.GetTransform(), "Reward", kCentre, {0, 20}, {420, 130});
     Panel(row, kPanelLight, "Bar");
-    Icon(row.GetTransform(), "Coin", "circle", kLeft, {30, 0}, 84, kCoin);
+    Coin(row.GetTransform(), "Coin", kLeft, {26, 0}, 92);
     auto& plus = Child(row.GetTransform(), "Plus", kLeft, {130, 0}, {60, 110});
     Text(plus.GetTransform(), "Text", "+", 70, kCoin);
     auto& amount = Child(row.GetTransform(), "Amount", kRight, {-30, 0}, {210, 110});
@@ -358,7 +361,7 @@ const WindowTemplateRegistration<Vantor::VantorReviveScreenWindow>
             Text(label.GetTransform(), "Text", "Refill", 62);
             auto& price = Child(faceRoot, "Price", kRight, {-30, 0}, {220, 100});
             Panel(price, Color(0.08f, 0.10f, 0.18f, 0.45f), "Bar");
-            Icon(price.GetTransform(), "Coin", "circle", kLeft, {16, 0}, 60, kCoin);
+            Coin(price.GetTransform(), "Coin", kLeft, {12, 0}, 68);
             auto& cost = Child(price.GetTransform(), "Cost", kRight, {-14, 0}, {130, 100});
             window.reviveCostLabels.emplace_back(&Text(cost.GetTransform(), "Text", "0", 52));
         }

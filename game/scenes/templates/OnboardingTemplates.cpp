@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +23,7 @@
 #include "game/level/onboarding/SwapMechanicsOnboarding.h"
 #include "game/level/onboarding/TornadoOnboarding.h"
 #include "game/level/onboarding/WindowOnboarding.h"
+#include "game/scenes/GamePictures.h"
 #include "game/scenes/templates/CentredRect.h"
 
 #include <string>
@@ -34,6 +36,7 @@ constexpr engine::Color kPanel{0.16f, 0.18f, 0.32f, 0.98f};
 constexpr engine::Color kActive{0.26f, 0.62f, 0.36f, 1.0f};
 constexpr engine::Color kInactive{0.40f, 0.40f, 0.46f, 1.0f};
 constexpr engine::Color kHandColour{1.0f, 0.92f, 0.35f, 0.9f};
+constexpr engine::Color kPictureBack{0.93f, 0.94f, 0.99f, 1.0f};
 
 engine::Label& AddText(engine::Transform& parent, const std::string& text, float size, glm::vec2 position,
                        glm::vec2 box) {
@@ -91,17 +94,35 @@ const OnboardingTemplateRegistration kPicker(
     "PickerWindowOnboarding", [](engine::GameObject& root) { root.AddComponent<WindowOnboarding>(); },
     &WindowOnboarding::CheckFields);
 
-// An explanation panel with a dismiss button whose Inactive face shows until the window's delay is over.
+// An explanation panel with a dismiss button whose Inactive face shows until the window's delay is over;
+// with a picture (see GamePictures.h), the thing it explains is shown between the title and the text.
 template <class W>
-void BuildWindow(engine::GameObject& root, const std::string& title, const std::string& body) {
+void BuildWindow(engine::GameObject& root, const std::string& title, const std::string& body,
+                 const char* picture = nullptr) {
     root.AddComponent<engine::RectTransform>().Stretch();
     root.AddComponent<engine::CanvasGroup>();
     root.AddComponent<engine::Image>().SetColor(kShade);
     auto& panel = engine::GameObject::Create("Panel", &root.GetTransform());
     Place(panel, {0, 0}, {860, 900});
     panel.AddComponent<engine::Image>().SetColor(kPanel);
-    AddText(panel.GetTransform(), title, 76, {0, 320}, {800, 140});
-    AddText(panel.GetTransform(), body, 48, {0, 60}, {760, 360});
+    if (picture) {
+        AddText(panel.GetTransform(), title, 76, {0, 350}, {800, 120});
+        auto& back = engine::GameObject::Create("PictureBack", &panel.GetTransform());
+        Place(back, {0, 170}, {230, 230});
+        auto& disc = back.AddComponent<engine::Image>();
+        disc.SetSprite(engine::Sprites::Get("Circle"));
+        disc.SetColor(kPictureBack);
+        disc.SetRaycastTarget(false);
+        auto& shown = engine::GameObject::Create("Picture", &back.GetTransform());
+        Place(shown, {0, 0}, {190, 190});
+        auto& image = shown.AddComponent<engine::Image>();
+        image.SetSprite(GamePictures::PictureOrIcon(picture));
+        image.SetRaycastTarget(false);
+        AddText(panel.GetTransform(), body, 48, {0, -80}, {760, 220});
+    } else {
+        AddText(panel.GetTransform(), title, 76, {0, 320}, {800, 140});
+        AddText(panel.GetTransform(), body, 48, {0, 60}, {760, 360});
+    }
 
     auto& buttonObject = engine::GameObject::Create("Button", &panel.GetTransform());
     Place(buttonObject, {0, -300}, {420, 130});
@@ -128,12 +149,13 @@ void BuildWindow(engine::GameObject& root, const std::string& title, const std::
 const WindowTemplateRegistration<RockBlockerOnboarding>
     kRockWindow("RockBlockerOnboarding", [](engine::GameObject& root) {
         BuildWindow<RockBlockerOnboarding>(root, "Rocks",
-                                           "Rocks block the board. Blast stacks next to them to break them.");
+                                           "Rocks block the board. Blast stacks next to them to break them.",
+                                           GamePictures::kGoalRock);
     });
 const WindowTemplateRegistration<IceBlockerOnboarding>
     kIceWindow("IceBlockerOnboarding", [](engine::GameObject& root) {
-        BuildWindow<IceBlockerOnboarding>(root, "Ice",
-                                          "Frozen stacks thaw when you blast stacks next to them.");
+        BuildWindow<IceBlockerOnboarding>(
+            root, "Ice", "Frozen stacks thaw when you blast stacks next to them.", GamePictures::kGoalIce);
     });
 const WindowTemplateRegistration<PickerOnboarding>
     kPickerWindow("PickerOnboarding", [](engine::GameObject& root) {

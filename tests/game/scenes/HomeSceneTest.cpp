@@ -3,12 +3,14 @@
 #include "game/scenes/HomeScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/economy/CurrencyOverTimeController.h"
@@ -21,6 +23,7 @@
 #include "game/meta/pets/CurrencyGiverDisplay.h"
 #include "game/meta/pets/CurrencyProgressionProvider.h"
 #include "game/meta/pets/PelkoPlayerLevelProvider.h"
+#include "game/scenes/GamePictures.h"
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/MetaLevelHooks.h"
 
@@ -98,6 +101,40 @@ TEST_F(HomeSceneTest, HomeReachesEveryScreenAndEachLeadsBack) {
     EXPECT_EQ(Active(), "Level");
     EXPECT_EQ(engine::FindObjectsOfType<Zanto::Economy::CurrencyOverTimeController>().size(), 1u);
     EXPECT_TRUE(h.GetWorld().FatalError().empty());
+}
+
+// Every coin a screen shows is the coin picture (none the banknote glyph); returns how many it shows.
+static int ExpectCoinsAreCoins(const std::string& screen) {
+    int coins = 0;
+    for (engine::Image* image : engine::FindObjectsOfType<engine::Image>(true)) {
+        const auto& sprite = image->GetSprite();
+        if (!sprite) continue;
+        const std::string& name = image->GetGameObject().Name();
+        EXPECT_NE(sprite->name, "icon/money") << screen << ": " << name;
+        if (name == "Coin") {
+            EXPECT_EQ(sprite->name, Zanto::GamePictures::kCoin) << screen;
+        }
+        if (sprite->name == Zanto::GamePictures::kCoin) ++coins;
+    }
+    return coins;
+}
+
+TEST_F(HomeSceneTest, EveryScreenShowsCoinsAsACoin) {
+    Launch(2);
+    ASSERT_EQ(Active(), "Home");
+    EXPECT_GE(ExpectCoinsAreCoins("Home"), 2); // the counter and the theme's price
+    Press("SlotsButton");
+    EXPECT_GE(ExpectCoinsAreCoins("SlotMachine"), 1);
+    Press("HomeButton");
+    Press("WorldButton");
+    EXPECT_GE(ExpectCoinsAreCoins("MetaWorld"), 2);
+    Press("HomeButton");
+    Press("PlayButton");
+    ASSERT_EQ(Active(), "Level");
+    for (const char* window : {"VantorWinScreenWindow", "VantorLoseScreenWindow", "VantorReviveScreenWindow"})
+        ASSERT_NE(engine::Instantiate(window), nullptr);
+    // The energy purchase, the win and lose rewards and both faces of the revive price.
+    EXPECT_GE(ExpectCoinsAreCoins("Level"), 5);
 }
 
 TEST_F(HomeSceneTest, TheWinWindowPaysTheAwardShowsItStepsTheThemeAndContinuesHome) {

@@ -1,12 +1,14 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Sprites.h"
 #include "engine/storage/Assets.h"
 #include "engine/testing/Harness.h"
-#include "engine/text/Icons.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/board/leveldata/LevelCheck.h"
 #include "game/board/leveldata/LevelDataSO.h"
 #include "game/board/leveldata/LevelValidation.h"
 #include "game/framework/gamemode/GameMode.h"
+#include "game/level/ui/GoalElementUI.h"
+#include "game/scenes/GamePictures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,19 +122,28 @@ TEST_F(BoardAssets, TheShippedTuningAssetHasTheDefaultsTheTemplatesAndDistinctCo
 
     ASSERT_EQ(settings->pieces.size(), 6u);
     std::vector<float> lightness;
-    std::set<std::string> icons;
     for (const auto& piece : settings->pieces) {
         EXPECT_EQ(piece.templateName, "PieceTile");
         ASSERT_NE(piece.tileType->pieceMaterial, nullptr);
         EXPECT_NE(piece.tileType->selectAudio.audioClip, nullptr);
-        // Goal icons are icon-font sprites ("icon/NAME"), and the shapes differ as well as the colours.
-        const std::string& icon = piece.tileType->goalIcon;
-        ASSERT_EQ(icon.rfind("icon/", 0), 0u) << icon;
-        EXPECT_NE(engine::Icons::Codepoint(icon.substr(5)), 0u) << icon;
-        EXPECT_TRUE(icons.insert(icon).second) << icon;
         const engine::Color c = piece.tileType->pieceMaterial->GetColor();
+        // A colour goal shows a tile in that colour, as the colour's stacks look on the board.
+        EXPECT_EQ(piece.tileType->goalIcon, Zanto::GamePictures::kGoalTile) << piece.tileType->typeName;
+        EXPECT_EQ(Zanto::Vantor::GoalElementUI::PictureTint(piece.tileType.get()), c);
         lightness.push_back(0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b);
     }
+    // A blocker's goal shows that blocker in its own colours: no two alike, none a tile or a currency's icon.
+    std::set<std::string> blockerPictures;
+    for (const auto& blocker : settings->blockers) {
+        const std::string& icon = blocker.tileType->goalIcon;
+        SCOPED_TRACE(blocker.tileType->typeName);
+        EXPECT_TRUE(Zanto::GamePictures::IsPicture(icon) && engine::Sprites::Exists(icon)) << icon;
+        EXPECT_NE(icon, Zanto::GamePictures::kGoalTile);
+        EXPECT_NE(icon, Zanto::GamePictures::kCoin);
+        EXPECT_TRUE(blockerPictures.insert(icon).second) << icon;
+        EXPECT_EQ(Zanto::Vantor::GoalElementUI::PictureTint(blocker.tileType.get()), engine::Color::White());
+    }
+    EXPECT_EQ(settings->blockers[1].tileType->goalIcon, Zanto::GamePictures::kGoalIce);
     // Hue alone does not part colours for every player: each colour is clearly lighter than the next darker.
     std::sort(lightness.begin(), lightness.end());
     for (std::size_t i = 1; i < lightness.size(); ++i)

@@ -2,12 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/storage/Assets.h"
 #include "engine/storage/ConfigError.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "game/board/effects/FlyingUIParticles.h"
 #include "game/board/effects/VfxFactory.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/level/windows/VantorInGameScreenWindow.h"
+#include "game/scenes/GamePictures.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -105,6 +109,37 @@ TEST_F(GoalDisplay, TheFirstParticleAfterCompletionShowsTheEndAndTheSlotTakesNoM
     h.StepSeconds(1.0);
     EXPECT_TRUE(Slot(1).IsComplete());
     EXPECT_EQ(Slot(1).goalCounterText->Text(), "1/1");
+}
+
+// A slot's picture and the particles flying to it show the goal's kind: a colour as a tile of that colour,
+// ice as ice.
+TEST_F(GoalDisplay, EachGoalKindIsShownAsItselfOnItsSlotAndItsParticles) {
+    const auto blueTiles = engine::Assets::Load<TileTypeSO>("Board/Tiles/Blue");
+    const auto ice = engine::Assets::Load<TileTypeSO>("Board/Tiles/Ice");
+    Start({{blueTiles, 3}, {ice, 2}});
+    struct Case {
+        int slot;
+        TileTypeRef kind;
+        std::string picture;
+        engine::Color tint;
+    };
+    const Case cases[] = {
+        {0, blueTiles, Zanto::GamePictures::kGoalTile, blueTiles->pieceMaterial->GetColor()},
+        {1, ice, Zanto::GamePictures::kGoalIce, engine::Color::White()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const engine::Image& image = *Slot(c.slot).goalImage;
+        ASSERT_TRUE(image.GetSprite());
+        EXPECT_EQ(image.GetSprite()->name, c.picture);
+        EXPECT_EQ(image.GetColor(), c.tint);
+        goals->SpawnGoalUIParticle(c.kind, {0, 0, 0});
+        bool flying = false;
+        for (auto* flight : engine::FindObjectsOfType<Zanto::Vantor::FlyingUIParticles>())
+            flying = flying || (flight->icon && flight->icon->GetSprite()->name == c.picture &&
+                                flight->icon->GetColor() == c.tint);
+        EXPECT_TRUE(flying);
+        h.StepSeconds(1.0);
+    }
 }
 
 TEST_F(GoalDisplay, AGoalRowThatBecameNoKindIsABrokenLevel) {

@@ -2,11 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "game/board/input/PlayerInputSystem.h"
+#include "game/board/leveldata/TileTypeSO.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/onboardings/OnboardingManager.h"
 #include "game/framework/onboardings/OnboardingTemplateRegistry.h"
@@ -129,6 +132,30 @@ TEST(ShippedOnboardings, EachFirstTutorialRunsOnItsLevelOnlyUntilDone) {
         EXPECT_EQ(pending[0]->OnboardingBehaviour, it->second);
         engine::PersistentData::WriteAllText(Onboarding::RecordPath(it->second), R"({"WasCompleted":true})");
         EXPECT_TRUE(container->GetPendingOnboardings(level).empty()) << level;
+    }
+}
+
+} // namespace
+} // namespace Zanto::Vantor::Onboardings
+
+namespace Zanto::Vantor::Onboardings {
+namespace {
+
+// The rock and ice windows show the blocker they introduce, in the same picture as the blocker's goal.
+TEST(BlockerTutorialWindows, EachShowsTheBlockerItIntroduces) {
+    engine::testing::Harness h;
+    const std::pair<const char*, const char*> cases[] = {{"RockBlockerOnboarding", "Board/Tiles/Rock"},
+                                                         {"IceBlockerOnboarding", "Board/Tiles/Ice"}};
+    for (const auto& [window, tile] : cases) {
+        SCOPED_TRACE(window);
+        const auto kind = engine::Assets::Load<TileTypeSO>(tile);
+        ASSERT_TRUE(kind && !kind->goalIcon.empty());
+        engine::GameObject* root = engine::Instantiate(window);
+        ASSERT_NE(root, nullptr);
+        bool shown = false;
+        for (engine::Image* image : root->GetComponentsInChildren<engine::Image>())
+            shown = shown || (image->GetSprite() && image->GetSprite()->name == kind->goalIcon);
+        EXPECT_TRUE(shown) << "no picture of " << kind->typeName;
     }
 }
 

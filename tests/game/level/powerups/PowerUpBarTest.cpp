@@ -5,7 +5,11 @@
 #include "game/level/manager/GameServiceManager.h"
 #include "game/level/preview/PowerUpPreviewVisual.h"
 #include "game/level/ui/CardManagerTap.h"
+
 #include "tests/game/level/powerups/PowerUpTestKit.h"
+#include <cmath>
+#include <set>
+#include <string>
 
 namespace Zanto::Vantor {
 namespace {
@@ -201,11 +205,62 @@ TEST_F(PowerUpBar, LooksFollowEnergyUnlockLevelAndInfiniteEnergy) {
     EXPECT_TRUE(hammer.lockHolder->ActiveSelf());
     EXPECT_FALSE(hammer.activeHolder->ActiveSelf());
     EXPECT_EQ(hammer.lockText->Text(), "Lvl 7");
+    bool showsLock = false;
+    for (engine::Image* image : hammer.lockHolder->GetComponentsInChildren<engine::Image>())
+        showsLock = showsLock || (image->GetSprite() && image->GetSprite()->name == "icon/lock");
+    EXPECT_TRUE(showsLock) << "the locked look shows a lock";
+    EXPECT_TRUE(hammer.lockText->GetGameObject().ActiveSelf());
+    bomb.SetLocked(true); // as a tutorial holds it: open from level 0, so no level is shown
+    EXPECT_TRUE(bomb.lockHolder->ActiveSelf());
+    EXPECT_FALSE(bomb.lockText->GetGameObject().ActiveSelf());
     provider->CurrentLevelsSystem->SetShownLevelIndex(7);
     hammer.Initialize();
     EXPECT_FALSE(hammer.lockHolder->ActiveSelf());
     for (const auto& tag : hammer.priceTags)
         EXPECT_TRUE(tag->ActiveSelf());
+}
+
+// What a look shows as its kind's picture: each image under its "Icon" with its turn, e.g.
+// "icon/arrows-h@60 icon/arrows-h@-60"; empty when the look has no picture.
+std::string Picture(engine::GameObject& look) {
+    engine::Transform* icon = look.GetTransform().Find("Icon");
+    if (!icon) return {};
+    std::string out;
+    for (engine::Image* image : icon->GetGameObject().GetComponentsInChildren<engine::Image>(true)) {
+        if (!image->GetSprite()) continue;
+        const int turn = static_cast<int>(std::lround(image->GetTransform().LocalEulerAngles().z));
+        out += image->GetSprite()->name + "@" + std::to_string(turn) + " ";
+    }
+    return out;
+}
+
+// The price label sits beside the energy bolt.
+bool PricedInEnergy(const engine::Label& price) {
+    const engine::Transform* badge = price.GetTransform().Parent();
+    if (!badge) return false;
+    for (engine::Image* image : badge->GetGameObject().GetComponentsInChildren<engine::Image>(true))
+        if (image->GetSprite() && image->GetSprite()->name == "icon/bolt") return true;
+    return false;
+}
+
+TEST_F(PowerUpBar, EachKindShowsItsOwnPictureAndItsPriceAsEnergy) {
+    settings->powerUps[2].purhaseCost = 3; // the line
+    Level(4, true);
+    std::set<std::string> pictures;
+    for (const auto& b : bar->helperButtons) {
+        SCOPED_TRACE(b->GetGameObject().Name());
+        const std::string active = Picture(b->activeButton->GetGameObject());
+        ASSERT_FALSE(active.empty());
+        EXPECT_TRUE(pictures.insert(active).second) << "shared picture " << active;
+        // Short of energy or on hold, the button still shows what it is.
+        EXPECT_EQ(Picture(*b->deActiveHolder), active);
+        EXPECT_EQ(Picture(b->onHoldButton->GetGameObject()), active);
+        for (const auto& price : {b->priceText, b->inActivePriceText, b->holdPriceText}) {
+            EXPECT_EQ(price->Text(), std::to_string(b->Cost()));
+            EXPECT_TRUE(PricedInEnergy(*price));
+        }
+    }
+    EXPECT_EQ(Find(HelperType::LINE)->priceText->Text(), "3");
 }
 
 TEST_F(PowerUpBar, InfiniteEnergyHidesThePriceBadgesAndKeepsTheEnergy) {
