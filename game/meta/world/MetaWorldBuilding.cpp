@@ -26,6 +26,8 @@ void MetaWorldBuilding::Setup(MetaWorldController& owner,
 void MetaWorldBuilding::SetState(bool built) {
     State = built;
     if (engine::GameObject* m = model.Get()) m->SetActive(built);
+    // Only an unbuilt slot offers itself for sale.
+    if (built) ShowChoice(false);
 }
 
 void MetaWorldBuilding::ShowChoice(bool shown) {
