@@ -1,0 +1,227 @@
+// Every coin path of the meta screens, played through the pointer on the shipped assets, with the saves
+// read back from disk once the screen has been left.
+
+#include "MetaScreens.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "game/framework/economy/CurrencyEvents.h"
+#include "game/framework/gamelevels/LevelManager.h"
+#include "game/framework/ui/progress/ProgressDisplay.h"
+#include "game/meta/background/BackgroundManager.h"
+#include "game/meta/petdisplay/DisplayArrowsController.h"
+#include "game/meta/petdisplay/PelkosDisplayController.h"
+#include "game/meta/pets/PelkoPrefsSaves.h"
+#include "game/meta/slots/SlotMachineController.h"
+#include "game/meta/slots/SlotMachineProvider.h"
+#include "game/meta/slots/SlotMachineResultController.h"
+#include "game/meta/slots/SpinCounterController.h"
+#include "game/meta/world/MetaWorldController.h"
+#include "game/meta/world/PrefsSaves.h"
+
+#include <string>
+
+using Zanto::Economy::Currency;
+using Zanto::Pelko::BackgroundManager;
+
+namespace {
+
+class MetaCoinsTest : public metatest::MetaScreens {
+protected:
+    std::string PriceShown() {
+        engine::GameObject* price = Find("BuyTheme/Active/Price");
+        return price ? price->GetComponent<engine::Label>()->Text() : "(none)";
+    }
+    // The next spin lands on these symbols of the machine's list, one per reel.
+    void ForceSpin(std::vector<int> symbols) {
+        auto* machine = Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine();
+        ASSERT_NE(machine, nullptr);
+        const auto all = machine->Config->allSlotDatas->slotDatas;
+        Zanto::Pelko::SlotMachineResultController::Instance->forcingMethods.push_back(
+            [all, symbols](std::vector<Zanto::Pelko::SlotDataPtr>& result) {
+                for (int i : symbols)
+                    result.push_back(all[static_cast<size_t>(i)]);
+            });
+    }
+};
+
+} // namespace
+
+TEST_F(MetaCoinsTest, ABoughtThemeIsKeptWhenHomeIsLeftAtOnce) {
+    Launch(500);
+    ASSERT_EQ(Active(), "Home");
+    EXPECT_EQ(PriceShown(), "200");
+    Tap("BuyTheme/Active");
+    EXPECT_EQ(Held(Currency::Coins), 300);
+    // Play before the panel's fill has ended.
+    Leave("PlayButton", "Level");
+    EXPECT_EQ(SavedPreference(std::string(BackgroundManager::CURRENT_BACKGROUND)), 1);
+    EXPECT_EQ(SavedPreference(std::string(BackgroundManager::UNLOCK_STATUS)), 0);
+    EXPECT_EQ(OnDiskAfterPause("Coins"), 300);
+
+    // Home again: the theme bought is the backdrop, and the next one is on sale.
+    Open("Home");
+    EXPECT_EQ(BackgroundManager::Instance->bgIndex, 1);
+    EXPECT_EQ(Find("Backdrop")->GetComponent<engine::Image>()->GetColor(),
+              BackgroundManager::Instance->CurrentBackground().texture);
+    EXPECT_EQ(PriceShown(), "250");
+}
+
+TEST_F(MetaCoinsTest, TheThemeButtonChargesThePriceOfTheThemeItUnlocksAndStopsWhenNoneIsLeft) {
+    Launch(1000);
+    Tap("BuyTheme/Active");
+    EXPECT_EQ(Held(Currency::Coins), 800);
+    EXPECT_EQ(PriceShown(), "250");
+    auto* unlock = Find("ThemesPanel")->GetComponent<engine::Animator>();
+    EXPECT_TRUE(unlock->GetBool("Unlocked"));
+    h.Step(2);
+    EXPECT_TRUE(unlock->IsInState("Unlocked"));
+    // Once the fill has reached the top, the backdrop is the new theme and the panel shows the next one.
+    h.StepSeconds(1.2);
+    EXPECT_FALSE(unlock->GetBool("Unlocked"));
+    EXPECT_EQ(Find("Backdrop")->GetComponent<engine::Image>()->GetColor(),
+              BackgroundManager::Instance->CurrentBackground().texture);
+    EXPECT_EQ(BackgroundManager::Instance->percentageBox->Text(), "0% completed");
+
+    Tap("BuyTheme/Active");
+    EXPECT_EQ(Held(Currency::Coins), 550);
+    EXPECT_EQ(BackgroundManager::Instance->bgIndex, 2);
+    // The last theme: nothing left to sell, whatever the player holds.
+    EXPECT_FALSE(Shown("BuyTheme/Active"));
+    EXPECT_TRUE(Shown("BuyTheme/Inactive"));
+    Tap("BuyTheme/Inactive");
+    h.StepSeconds(1.5);
+    Tap("BuyTheme/Inactive");
+    EXPECT_EQ(Held(Currency::Coins), 550);
+    Leave("SlotsButton", "SlotMachine");
+    EXPECT_EQ(SavedPreference(std::string(BackgroundManager::CURRENT_BACKGROUND)), 2);
+    EXPECT_EQ(OnDiskAfterPause("Coins"), 550);
+}
+
+TEST_F(MetaCoinsTest, BuiltPlotsOfferNothingAndTheBuildButtonGoesOnceTheWorldIsFull) {
+    for (int slot = 0; slot < 5; ++slot)
+        Zanto::Pelko::PrefsSaves::SavePlayerWorldBuilding(0, slot, true);
+    Launch(500);
+    Open("MetaWorld");
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_FALSE(Shown("Slot" + std::to_string(slot) + "/ChooseToBuy")) << slot;
+    EXPECT_TRUE(Shown("Slot5/ChooseToBuy"));
+    EXPECT_EQ(Find("Counter/Count")->GetComponent<engine::Label>()->Text(), "5/6");
+
+    Tap("BuildButton/Active");
+    EXPECT_EQ(Held(Currency::Coins), 380);
+    EXPECT_EQ(Find("Counter/Count")->GetComponent<engine::Label>()->Text(), "6/6");
+    EXPECT_FALSE(Shown("BuildButton"));
+    EXPECT_FALSE(Shown("Slot5/ChooseToBuy"));
+    // Where the button was, taps buy nothing.
+    for (int i = 0; i < 3; ++i)
+        Tap("BuildButton/Active");
+    EXPECT_EQ(Held(Currency::Coins), 380);
+    Leave("HomeButton", "Home");
+    EXPECT_EQ(SavedPreference(Zanto::Pelko::PrefsSaves::PlayerWorldKey(0, 5)), 1);
+    EXPECT_EQ(OnDiskAfterPause("Coins"), 380);
+
+    // Back again: a full world with its button gone from the start.
+    Open("MetaWorld");
+    EXPECT_FALSE(Shown("BuildButton"));
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_FALSE(Shown("Slot" + std::to_string(slot) + "/ChooseToBuy")) << slot;
+}
+
+TEST_F(MetaCoinsTest, ASpinLeftWhileTheReelsTurnIsPaidAsTheScreenGoes) {
+    Launch(50, 3);
+    Open("SlotMachine");
+    h.Step(2);
+    ForceSpin({0, 1, 2});
+    Tap("SpinButton/Active");
+    EXPECT_EQ(Held(Currency::Spin), 2);
+    h.StepSeconds(1.0);
+    EXPECT_EQ(Held(Currency::Coins), 50);
+    Leave("HomeButton", "Home");
+    EXPECT_EQ(Held(Currency::Coins), 60);
+    EXPECT_EQ(OnDiskAfterPause("Coins"), 60);
+    EXPECT_EQ(OnDisk("Spin"), 2);
+    // Paid once: nothing more comes later.
+    h.StepSeconds(8.0);
+    EXPECT_EQ(Held(Currency::Coins), 60);
+}
+
+TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
+    Launch(50, 3);
+    Open("SlotMachine");
+    h.Step(2);
+    auto* counter = engine::FindObjectOfType<Zanto::Pelko::SpinCounterController>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FLOAT_EQ(counter->progressDisplay->CurrentProgress, 0.6f);
+    ForceSpin({1, 1, 2});
+    Tap("SpinButton/Active", 0);
+    EXPECT_EQ(Find("SpinCounter/Count")->GetComponent<engine::Label>()->Text(), "2/5");
+    // The fill moves toward 2/5 over a few frames rather than jumping there.
+    EXPECT_GT(counter->progressDisplay->CurrentProgress, 0.4f);
+    h.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(counter->progressDisplay->CurrentProgress, 0.4f);
+    EXPECT_FALSE(Shown("Result/Content"));
+    ASSERT_TRUE(h.StepUntil([] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()
+                                            ->canSpin; },
+                            15.0));
+    EXPECT_EQ(Held(Currency::Coins), 60);
+    EXPECT_TRUE(Shown("Result/Content"));
+    EXPECT_EQ(Find("Result/Content/Text")->GetComponent<engine::Label>()->Text(), "+10");
+
+    // A full line says so (the game's own symbols pay nothing for it).
+    ForceSpin({3, 3, 3});
+    Tap("SpinButton/Active");
+    EXPECT_FALSE(Shown("Result/Content"));
+    ASSERT_TRUE(h.StepUntil([] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()
+                                            ->canSpin; },
+                            15.0));
+    EXPECT_EQ(Find("Result/Content/Text")->GetComponent<engine::Label>()->Text(), "Full line!");
+    EXPECT_EQ(Held(Currency::Coins), 60);
+}
+
+TEST_F(MetaCoinsTest, TheSecondaryPointerBuysAndStartsASpinOnlyWhenOneCanBeSpent) {
+    Launch(50, 1);
+    Open("SlotMachine");
+    h.Step(2);
+    auto* machine = Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine();
+    auto secondaryClick = [this] {
+        engine::InputEvent down;
+        down.type = engine::InputEvent::Type::PointerDown;
+        down.position = {100, 100};
+        down.button = 1;
+        engine::Input::Queue(down);
+        h.Step();
+        engine::InputEvent up = down;
+        up.type = engine::InputEvent::Type::PointerUp;
+        engine::Input::Queue(up);
+        h.Step();
+    };
+    secondaryClick();
+    EXPECT_EQ(Held(Currency::Spin), 0);
+    EXPECT_FALSE(machine->canSpin);
+    ASSERT_TRUE(h.StepUntil([machine] { return machine->canSpin; }, 15.0));
+    EXPECT_EQ(Held(Currency::Coins), 60);
+    secondaryClick();
+    EXPECT_EQ(Held(Currency::Spin), 0);
+    EXPECT_TRUE(machine->canSpin);
+}
+
+TEST_F(MetaCoinsTest, ThePetBrowserArrowsFollowThePetOnShow) {
+    engine::Preferences::SetInt(Zanto::Pelko::PelkoPrefsSaves::kPlayerLevel, 1);
+    Launch(50);
+    Tap("PetsButton");
+    ASSERT_TRUE(Shown("LeftArrow"));
+    ASSERT_TRUE(Shown("RightArrow"));
+    Tap("LeftArrow");
+    EXPECT_EQ(Zanto::Pelko::PelkosDisplayController::Instance->CurrentDogIndex, 0);
+    EXPECT_FALSE(Shown("LeftArrow"));
+    Tap("BackButton");
+    Tap("PetsButton");
+    // The current pet again, with its own arrows.
+    EXPECT_EQ(Zanto::Pelko::PelkosDisplayController::Instance->CurrentDogIndex, 1);
+    EXPECT_TRUE(Shown("LeftArrow"));
+    EXPECT_TRUE(Shown("RightArrow"));
+    Tap("RightArrow");
+    EXPECT_FALSE(Shown("RightArrow"));
+    EXPECT_TRUE(Shown("LeftArrow"));
+}
