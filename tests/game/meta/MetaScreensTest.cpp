@@ -32,6 +32,10 @@ protected:
         engine::GameObject* price = Find("BuyTheme/Active/Price");
         return price ? price->GetComponent<engine::Label>()->Text() : "(none)";
     }
+    static bool BodyShown(Zanto::Pelko::MetaWorldBuilding& building) {
+        engine::Transform* body = building.model->GetTransform().Find("Body");
+        return body && body->GetGameObject().ActiveInHierarchy();
+    }
     // The next spin lands on these symbols of the machine's list, one per reel.
     void ForceSpin(std::vector<int> symbols) {
         auto* machine = Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine();
@@ -224,4 +228,49 @@ TEST_F(MetaCoinsTest, ThePetBrowserArrowsFollowThePetOnShow) {
     Tap("RightArrow");
     EXPECT_FALSE(Shown("RightArrow"));
     EXPECT_TRUE(Shown("LeftArrow"));
+}
+
+TEST_F(MetaCoinsTest, TheHammerOnARivalsBuildingRaidsIt) {
+    Launch(50);
+    Open("MetaWorld");
+    Tap("VisitButton");
+    int target = -1;
+    for (int slot = 0; slot < 6 && target < 0; ++slot)
+        if (Shown("Slot" + std::to_string(slot) + "/Attack")) target = slot;
+    ASSERT_GE(target, 0);
+    const std::string slot = "Slot" + std::to_string(target);
+    Tap(slot + "/Attack");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(Shown("Slot" + std::to_string(i) + "/Attack")) << i;
+    auto* building = Find(slot)->GetComponent<Zanto::Pelko::MetaWorldBuilding>();
+    if (h.Logs().Contains("ENEMY DEFENDED")) {
+        EXPECT_TRUE(building->State);
+        EXPECT_TRUE(BodyShown(*building));
+        return;
+    }
+    // Knocked down: the model tips over and is gone, in a puff of dust.
+    EXPECT_FALSE(building->State);
+    EXPECT_TRUE(building->model->anim->IsInState("KnockedDown"));
+    EXPECT_TRUE(Shown(slot + "/BuildingPuff"));
+    h.StepSeconds(1.0);
+    EXPECT_FALSE(BodyShown(*building));
+}
+
+TEST_F(MetaCoinsTest, ABuildingRisesWithItsEffectAndTheWorldKnowsItsId) {
+    Launch(500);
+    Open("MetaWorld");
+    auto* world = engine::FindObjectOfType<Zanto::Pelko::MetaWorldController>();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->WorldId, 0);
+    // The cheapest plot (Tree, 30) is chosen from the start.
+    Tap("BuildButton/Active");
+    EXPECT_EQ(Held(Currency::Coins), 470);
+    auto* tree = Find("Slot1")->GetComponent<Zanto::Pelko::MetaWorldBuilding>();
+    EXPECT_TRUE(tree->State);
+    EXPECT_TRUE(tree->model->anim->IsInState("Built"));
+    EXPECT_TRUE(Shown("Slot1/BuildingSparkle"));
+    h.StepSeconds(2.0);
+    EXPECT_TRUE(tree->model->anim->IsInState("Standing"));
+    EXPECT_TRUE(BodyShown(*tree));
+    EXPECT_FALSE(Shown("Slot1/BuildingSparkle"));
 }
