@@ -274,3 +274,40 @@ TEST_F(MetaCoinsTest, ABuildingRisesWithItsEffectAndTheWorldKnowsItsId) {
     EXPECT_TRUE(BodyShown(*tree));
     EXPECT_FALSE(Shown("Slot1/BuildingSparkle"));
 }
+
+TEST_F(MetaCoinsTest, ThePetBlinksTalksAndPlaysItsLoveAnimationAndEachPetHasItsOwnLook) {
+    Launch(50);
+    auto* display = Zanto::Pelko::PelkosDisplayController::Instance.Get();
+    auto* pet = display->CurrentDog.Get();
+    ASSERT_NE(pet, nullptr);
+    const auto& mats = *pet->materialsSettings;
+    using Zanto::Pelko::PelkoController;
+    const engine::Color eyes = pet->currentEyesMat, mouth = pet->currentMouthMat;
+    // A blink, and the eyes the pet has come back.
+    ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kEyesSlot) == mats.closedEyesMat; }, 5));
+    ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kEyesSlot) == eyes; }, 0.5));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return pet->SlotColor(PelkoController::kMouthSlot) == mats.openMouthSmallMat; }, 5));
+    ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kMouthSlot) == mouth; }, 0.5));
+
+    pet->PlayLoveAnimation();
+    h.Step(6);
+    EXPECT_TRUE(pet->anim->IsInState("Love"));
+    EXPECT_EQ(pet->SlotColor(PelkoController::kMouthSlot), mats.openMouthBigMat);
+    EXPECT_EQ(pet->SlotColor(PelkoController::kEyesSlot), mats.closedEyesMat);
+    h.StepSeconds(1.8);
+    EXPECT_TRUE(pet->anim->IsInState("Idle"));
+    EXPECT_EQ(pet->SlotColor(PelkoController::kMouthSlot), mouth);
+    EXPECT_EQ(pet->SlotColor(PelkoController::kEyesSlot), eyes);
+
+    // Biscuit's floppy ears, then Mochi's round ones, each in its own colour.
+    auto ears = [&] { return display->CurrentDog->earRenderers[0].Get(); };
+    EXPECT_EQ(ears()->GetColor(), display->CurrentDogData->Look.EarColor);
+    const glm::vec2 floppy = ears()->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta();
+    Tap("PetsButton");
+    Tap("RightArrow");
+    EXPECT_EQ(display->CurrentDogData->DogName, "Mochi");
+    EXPECT_EQ(ears()->GetColor(), display->CurrentDogData->Look.EarColor);
+    EXPECT_NE(ears()->GetColor(), Zanto::Pelko::PetLook{}.EarColor);
+    EXPECT_NE(ears()->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta(), floppy);
+}
