@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputInjection.h"
+#include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/economy/CurrencyManager.h"
 #include "game/scenes/LaunchScene.h"
@@ -64,6 +65,11 @@ protected:
     static bool Shown(std::string_view path) {
         engine::GameObject* go = Find(path);
         return go && go->ActiveInHierarchy();
+    }
+    static std::string TextOf(std::string_view path) {
+        engine::GameObject* go = Find(path);
+        engine::Label* label = go ? go->GetComponent<engine::Label>() : nullptr;
+        return label ? label->Text() : "(no label " + std::string(path) + ")";
     }
     // Taps the middle of the object's drawn rectangle and runs the frames of the tap, plus `after`.
     void Tap(std::string_view path, int after = 1) {

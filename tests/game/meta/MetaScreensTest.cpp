@@ -19,6 +19,7 @@
 #include "game/meta/world/MetaWorldController.h"
 #include "game/meta/world/PrefsSaves.h"
 
+#include <map>
 #include <string>
 
 using Zanto::Economy::Currency;
@@ -28,10 +29,7 @@ namespace {
 
 class MetaCoinsTest : public metatest::MetaScreens {
 protected:
-    std::string PriceShown() {
-        engine::GameObject* price = Find("BuyTheme/Active/Price");
-        return price ? price->GetComponent<engine::Label>()->Text() : "(none)";
-    }
+    std::string PriceShown() { return TextOf("BuyTheme/Active/Price"); }
     static bool BodyShown(Zanto::Pelko::MetaWorldBuilding& building) {
         engine::Transform* body = building.model->GetTransform().Find("Body");
         return body && body->GetGameObject().ActiveInHierarchy();
@@ -77,6 +75,7 @@ TEST_F(MetaCoinsTest, TheThemeButtonChargesThePriceOfTheThemeItUnlocksAndStopsWh
     EXPECT_EQ(Held(Currency::Coins), 800);
     EXPECT_EQ(PriceShown(), "250");
     auto* unlock = Find("ThemesPanel")->GetComponent<engine::Animator>();
+    ASSERT_NE(unlock, nullptr);
     EXPECT_TRUE(unlock->GetBool("Unlocked"));
     h.Step(2);
     EXPECT_TRUE(unlock->IsInState("Unlocked"));
@@ -110,11 +109,11 @@ TEST_F(MetaCoinsTest, BuiltPlotsOfferNothingAndTheBuildButtonGoesOnceTheWorldIsF
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_FALSE(Shown("Slot" + std::to_string(slot) + "/ChooseToBuy")) << slot;
     EXPECT_TRUE(Shown("Slot5/ChooseToBuy"));
-    EXPECT_EQ(Find("Counter/Count")->GetComponent<engine::Label>()->Text(), "5/6");
+    EXPECT_EQ(TextOf("Counter/Count"), "5/6");
 
     Tap("BuildButton/Active");
     EXPECT_EQ(Held(Currency::Coins), 380);
-    EXPECT_EQ(Find("Counter/Count")->GetComponent<engine::Label>()->Text(), "6/6");
+    EXPECT_EQ(TextOf("Counter/Count"), "6/6");
     EXPECT_FALSE(Shown("BuildButton"));
     EXPECT_FALSE(Shown("Slot5/ChooseToBuy"));
     // Where the button was, taps buy nothing.
@@ -159,7 +158,7 @@ TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
     EXPECT_FLOAT_EQ(counter->progressDisplay->CurrentProgress, 0.6f);
     ForceSpin({1, 1, 2});
     Tap("SpinButton/Active", 0);
-    EXPECT_EQ(Find("SpinCounter/Count")->GetComponent<engine::Label>()->Text(), "2/5");
+    EXPECT_EQ(TextOf("SpinCounter/Count"), "2/5");
     // The fill moves toward 2/5 over a few frames rather than jumping there.
     EXPECT_GT(counter->progressDisplay->CurrentProgress, 0.4f);
     h.StepSeconds(0.5);
@@ -170,7 +169,7 @@ TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
                             15.0));
     EXPECT_EQ(Held(Currency::Coins), 60);
     EXPECT_TRUE(Shown("Result/Content"));
-    EXPECT_EQ(Find("Result/Content/Text")->GetComponent<engine::Label>()->Text(), "+10");
+    EXPECT_EQ(TextOf("Result/Content/Text"), "+10");
 
     // A full line says so (the game's own symbols pay nothing for it).
     ForceSpin({3, 3, 3});
@@ -179,7 +178,7 @@ TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
     ASSERT_TRUE(h.StepUntil([] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()
                                             ->canSpin; },
                             15.0));
-    EXPECT_EQ(Find("Result/Content/Text")->GetComponent<engine::Label>()->Text(), "Full line!");
+    EXPECT_EQ(TextOf("Result/Content/Text"), "Full line!");
     EXPECT_EQ(Held(Currency::Coins), 60);
 }
 
@@ -310,4 +309,84 @@ TEST_F(MetaCoinsTest, ThePetBlinksTalksAndPlaysItsLoveAnimationAndEachPetHasItsO
     EXPECT_EQ(ears()->GetColor(), display->CurrentDogData->Look.EarColor);
     EXPECT_NE(ears()->GetColor(), Zanto::Pelko::PetLook{}.EarColor);
     EXPECT_NE(ears()->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta(), floppy);
+}
+
+namespace {
+
+// Every change of a currency's balance, as the store reports it.
+struct Ledger {
+    Ledger() {
+        gained = Zanto::Economy::CurrencyEvents::OnCurrencyGained.Subscribe(
+            [this](Currency c, int, int amount) { earned[static_cast<int>(c)] += amount; });
+        spent = Zanto::Economy::CurrencyEvents::OnCurrencySpent.Subscribe(
+            [this](Currency c, int, int amount) { paid[static_cast<int>(c)] += amount; });
+    }
+    ~Ledger() {
+        Zanto::Economy::CurrencyEvents::OnCurrencyGained.Unsubscribe(gained);
+        Zanto::Economy::CurrencyEvents::OnCurrencySpent.Unsubscribe(spent);
+    }
+    int Earned(Currency c) { return earned[static_cast<int>(c)]; }
+    int Spent(Currency c) { return paid[static_cast<int>(c)]; }
+    int Net(Currency c) { return Earned(c) - Spent(c); }
+    std::map<int, int> earned, paid;
+    int gained = 0, spent = 0;
+};
+
+} // namespace
+
+TEST_F(MetaCoinsTest, OverASessionTheCoinsEarnedLessTheCoinsSpentAreTheChangeOnDisk) {
+    Launch(400, 3);
+    Ledger ledger;
+    auto winLevel = [this] {
+        Leave("PlayButton", "Level");
+        ASSERT_TRUE(h.StepUntil([] { return Zanto::LevelManager::Instance != nullptr; }, 5.0));
+        h.StepSeconds(1.0);
+        Zanto::LevelManager::Instance->LevelCompleted();
+        ASSERT_TRUE(h.StepUntil([this] { return Shown("ContinueButton"); }, 10.0));
+        h.StepSeconds(1.0);
+        Leave("ContinueButton", "Home");
+    };
+    winLevel();
+    // A theme bought and Home left at once.
+    Tap("BuyTheme/Active", 0);
+    Leave("SlotsButton", "SlotMachine");
+    // A spin, left while the reels turn.
+    h.Step(2);
+    Tap("SpinButton/Active");
+    h.StepSeconds(0.5);
+    Leave("HomeButton", "Home");
+    // A building, then a raid on a rival, left straight after.
+    Leave("WorldButton", "MetaWorld");
+    Tap("BuildButton/Active", 0);
+    Tap("VisitButton");
+    for (int slot = 0; slot < 6; ++slot)
+        if (Shown("Slot" + std::to_string(slot) + "/Attack")) {
+            Tap("Slot" + std::to_string(slot) + "/Attack", 0);
+            break;
+        }
+    Leave("HomeButton", "Home");
+    // The dress-up screen, then another win and a theme bought on the way back in.
+    Leave("DressUpButton", "Reward");
+    Leave("HomeButton", "Home");
+    winLevel();
+    Tap("BuyTheme/Active", 0);
+    Leave("PlayButton", "Level");
+    // A full spin, left the moment it has paid.
+    Open("SlotMachine");
+    h.Step(2);
+    Tap("SpinButton/Active");
+    ASSERT_TRUE(h.StepUntil(
+        [] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()->canSpin; }, 15.0));
+    Leave("HomeButton", "Home");
+
+    // Two wins, two spins, two themes (200 + 250) and a building (Tree, 30).
+    EXPECT_EQ(ledger.Spent(Currency::Coins), 480);
+    EXPECT_GE(ledger.Earned(Currency::Coins), 20);
+    EXPECT_EQ(ledger.Spent(Currency::Spin), 2);
+    EXPECT_GT(ledger.Earned(Currency::PelkoCoins), 0);
+    EXPECT_EQ(OnDiskAfterPause("Coins"), 400 + ledger.Net(Currency::Coins));
+    EXPECT_EQ(OnDisk("Spin"), 3 + ledger.Net(Currency::Spin));
+    EXPECT_EQ(OnDisk("PelkoCoins").value_or(0), ledger.Net(Currency::PelkoCoins));
+    EXPECT_EQ(SavedPreference(std::string(BackgroundManager::CURRENT_BACKGROUND)), 2);
+    EXPECT_EQ(SavedPreference(Zanto::Pelko::PrefsSaves::PlayerWorldKey(0, 1)), 1);
 }
