@@ -199,6 +199,7 @@ TEST_F(MetaCoinsTest, TheSecondaryPointerBuysAndStartsASpinOnlyWhenOneCanBeSpent
         engine::Input::Queue(up);
         h.Step();
     };
+    ForceSpin({0, 1, 2});
     secondaryClick();
     EXPECT_EQ(Held(Currency::Spin), 0);
     EXPECT_FALSE(machine->canSpin);
