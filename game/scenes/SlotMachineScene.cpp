@@ -83,6 +83,7 @@ void SlotMachineScene::Build() {
     auto& resultDisplay = result.AddComponent<Pelko::SlotResultDisplay>();
     auto& resultContent = MetaUi::Stretched(result.GetTransform(), "Content");
     resultDisplay.resultRoot = resultContent;
+    resultDisplay.rewardWrapper = "+{0} coins";
     resultDisplay.resultText = MetaUi::Text(resultContent.GetTransform(), "Text", "", {0, 0}, {820, 100}, 64,
                                             MetaUi::kGold, true);
     // After the covers, so they draw over them.

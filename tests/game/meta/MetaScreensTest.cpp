@@ -169,7 +169,7 @@ TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
                             15.0));
     EXPECT_EQ(Held(Currency::Coins), 60);
     EXPECT_TRUE(Shown("Result/Content"));
-    EXPECT_EQ(TextOf("Result/Content/Text"), "+10");
+    EXPECT_EQ(TextOf("Result/Content/Text"), "+10 coins");
 
     // A full line says so (the game's own symbols pay nothing for it).
     ForceSpin({3, 3, 3});
