@@ -56,7 +56,8 @@ const engine::TemplateRegistration kMeadow("MeadowWorld", [](engine::GameObject&
                                                          {80, -95}, {100, 100}, MetaUi::kPrimary);
         building.ManualAttackButton->GetGameObject().AddComponent<Pelko::BuildingAttackButton>();
         building.ManualAttackButton->GetGameObject().SetActive(false);
-        building.settings = engine::Assets::Load<Pelko::MetaBuildingSettings>(MetaWorldScene::kBuildingSettings);
+        building.settings =
+            engine::Assets::Load<Pelko::MetaBuildingSettings>(MetaWorldScene::kBuildingSettings);
         world.Buildings.emplace_back(&building);
     }
 });
@@ -73,8 +74,10 @@ std::shared_ptr<const engine::AnimatorController> BuildingAnimation() {
                         {{0.0f, 0.0f}, {0.25f, 1.18f}, {0.35f, 0.94f}, {0.45f, 1.0f}});
         build->AddTrack("Body", engine::AnimProperty::Active, {{0.0f, 1.0f}}, true);
         auto knock = std::make_shared<engine::AnimationClip>("KnockedDown", 0.6f);
-        knock->AddTrack("Body", engine::AnimProperty::LocalEulerZ, {{0.0f, 0.0f}, {0.15f, 12.0f}, {0.5f, -80.0f}});
-        knock->AddTrack("Body", engine::AnimProperty::LocalScale, {{0.0f, 1.0f}, {0.15f, 1.08f}, {0.55f, 0.0f}});
+        knock->AddTrack("Body", engine::AnimProperty::LocalEulerZ,
+                        {{0.0f, 0.0f}, {0.15f, 12.0f}, {0.5f, -80.0f}});
+        knock->AddTrack("Body", engine::AnimProperty::LocalScale,
+                        {{0.0f, 1.0f}, {0.15f, 1.08f}, {0.55f, 0.0f}});
         knock->AddTrack("Body", engine::AnimProperty::Active, {{0.0f, 1.0f}, {0.58f, 0.0f}}, true);
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddParameter("Build", engine::AnimatorParameterType::Trigger);

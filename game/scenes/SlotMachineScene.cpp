@@ -84,8 +84,8 @@ void SlotMachineScene::Build() {
     auto& resultContent = MetaUi::Stretched(result.GetTransform(), "Content");
     resultDisplay.resultRoot = resultContent;
     resultDisplay.rewardWrapper = "+{0} coins";
-    resultDisplay.resultText = MetaUi::Text(resultContent.GetTransform(), "Text", "", {0, 0}, {820, 100}, 64,
-                                            MetaUi::kGold, true);
+    resultDisplay.resultText =
+        MetaUi::Text(resultContent.GetTransform(), "Text", "", {0, 0}, {820, 100}, 64, MetaUi::kGold, true);
     // After the covers, so they draw over them.
     MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
     MetaUi::CurrencyChip(root, 1, "money", MetaUi::kGold, {0, 730});

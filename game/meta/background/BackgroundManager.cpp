@@ -112,9 +112,9 @@ void BackgroundManager::ShowStep(float waitingTime, bool unlocked) {
 engine::Routine BackgroundManager::FillImageRoutine(float waitingTime) {
     co_await engine::WaitForSeconds{waitingTime};
     // An unlock fills the old next theme's icon to the top before the panel moves on to the new one.
-    const float target = m_redrawPending
-                             ? 1.0f
-                             : static_cast<float>(unlockStatus) / static_cast<float>(levelsToUnlockBackground);
+    const float target =
+        m_redrawPending ? 1.0f
+                        : static_cast<float>(unlockStatus) / static_cast<float>(levelsToUnlockBackground);
     engine::Ref<BackgroundManager> self(this);
     m_fill = AnimateUI::Fill(imageFill, target, 1.0f, Easing::Type::QuadraticOut, [self] {
         if (BackgroundManager* manager = self.Get(); manager && manager->m_redrawPending)

@@ -13,7 +13,8 @@ std::shared_ptr<PelkoAnimationStrings> PelkoAnimationStrings::Load(const engine:
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::Assets::RegisterKind<PelkoAnimationStrings>("PelkoAnimationStrings", &PelkoAnimationStrings::Load);
+    engine::Assets::RegisterKind<PelkoAnimationStrings>("PelkoAnimationStrings",
+                                                        &PelkoAnimationStrings::Load);
     return true;
 }();
 } // namespace

@@ -31,9 +31,10 @@ void SlotResultDisplay::ShowResult() {
     engine::GameObject* root = resultRoot.Get();
     if (!machine || !root || machine->SpinResult().empty()) return;
     if (engine::Label* text = resultText.Get())
-        text->SetText(SlotMachineActions::IsFullLine(machine->SpinResult())
-                          ? fullLineText
-                          : MetaFormat::Format(rewardWrapper, machine->Config ? machine->Config->BaseReward : 0));
+        text->SetText(
+            SlotMachineActions::IsFullLine(machine->SpinResult())
+                ? fullLineText
+                : MetaFormat::Format(rewardWrapper, machine->Config ? machine->Config->BaseReward : 0));
     root->SetActive(true);
     // A small pop as it appears.
     root->GetTransform().SetLocalScale(glm::vec3(0.6f));

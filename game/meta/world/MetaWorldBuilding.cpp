@@ -3,12 +3,12 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
 #include "engine/log/Log.h"
 #include "engine/text/Icons.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
 #include "game/meta/world/MetaWorldController.h"
 #include "game/meta/world/PrefsSaves.h"
+#include <algorithm>
 
 namespace Zanto::Pelko {
 
@@ -21,15 +21,15 @@ void MetaWorldBuilding::Setup(MetaWorldController& owner,
         choice->Setup(engine::Icons::MakeSprite(data->icon));
     if (AnimatedModel* old = model.Get()) engine::DestroyImmediate(old->GetGameObject());
     model = {};
-    engine::GameObject* created = engine::Instantiate(data->template_, &GetTransform(), GetTransform().Position());
+    engine::GameObject* created =
+        engine::Instantiate(data->template_, &GetTransform(), GetTransform().Position());
     if (!created) return;
     model = engine::Ref<AnimatedModel>(created->GetComponent<AnimatedModel>());
     if (model == nullptr) model = created->AddComponent<AnimatedModel>();
     // The slot's own buttons stay over the model, where a tap can reach them.
     int under = static_cast<int>(GetTransform().ChildCount());
-    for (engine::Transform* button :
-         {ManualAttackButton ? &ManualAttackButton->GetTransform() : nullptr,
-          ChooseToBuyButton ? &ChooseToBuyButton->GetTransform() : nullptr})
+    for (engine::Transform* button : {ManualAttackButton ? &ManualAttackButton->GetTransform() : nullptr,
+                                      ChooseToBuyButton ? &ChooseToBuyButton->GetTransform() : nullptr})
         if (button && button->Parent() == &GetTransform()) under = std::min(under, button->GetSiblingIndex());
     created->GetTransform().SetSiblingIndex(under);
 }

@@ -2,13 +2,13 @@
 // confetti of a finished pet.
 
 #include "game/scenes/MetaTemplates.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/windows/WindowTemplateRegistry.h"
-#include "engine/anim/Animator.h"
 #include "game/meta/petdisplay/PelkoAnimationEvents.h"
 #include "game/meta/petdisplay/PelkoAnimationStrings.h"
 #include "game/meta/petdisplay/PelkoController.h"

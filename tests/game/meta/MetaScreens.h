@@ -27,8 +27,9 @@ protected:
     // A player past the first level with these coins (and the shipped starting amounts of the rest),
     // launched; the launch lands Home.
     void Launch(int coins, int spins = 3) {
-        engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
-                                             R"({"_levelIndex":1,"_highestLevelIndex":1,"_shownLevelIndex":2})");
+        engine::PersistentData::WriteAllText(
+            h.DataFolder() / "Levels/VantorLevels.json",
+            R"({"_levelIndex":1,"_highestLevelIndex":1,"_shownLevelIndex":2})");
         WriteBalance("Coins", 1, coins);
         WriteBalance("Spin", 8, spins);
         h.LoadScene(Zanto::LaunchScene::kName);
@@ -36,8 +37,8 @@ protected:
     }
     void WriteBalance(const std::string& name, int currency, int amount) {
         engine::PersistentData::WriteAllText(h.DataFolder() / "Economy" / (name + ".json"),
-                                             R"({"_currency":)" + std::to_string(currency) + R"(,"_amount":)" +
-                                                 std::to_string(amount) + "}");
+                                             R"({"_currency":)" + std::to_string(currency) +
+                                                 R"(,"_amount":)" + std::to_string(amount) + "}");
     }
     void Open(std::string_view scene) {
         engine::SceneManager::LoadSingle(std::string(scene));

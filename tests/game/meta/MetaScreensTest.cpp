@@ -164,9 +164,8 @@ TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
     h.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(counter->progressDisplay->CurrentProgress, 0.4f);
     EXPECT_FALSE(Shown("Result/Content"));
-    ASSERT_TRUE(h.StepUntil([] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()
-                                            ->canSpin; },
-                            15.0));
+    ASSERT_TRUE(h.StepUntil(
+        [] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()->canSpin; }, 15.0));
     EXPECT_EQ(Held(Currency::Coins), 60);
     EXPECT_TRUE(Shown("Result/Content"));
     EXPECT_EQ(TextOf("Result/Content/Text"), "+10 coins");
@@ -175,9 +174,8 @@ TEST_F(MetaCoinsTest, AFinishedSpinShowsWhatItWonAndTheCounterFillMoves) {
     ForceSpin({3, 3, 3});
     Tap("SpinButton/Active");
     EXPECT_FALSE(Shown("Result/Content"));
-    ASSERT_TRUE(h.StepUntil([] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()
-                                            ->canSpin; },
-                            15.0));
+    ASSERT_TRUE(h.StepUntil(
+        [] { return Zanto::Pelko::SlotMachineProvider::Instance->CurrenctSlotMachine()->canSpin; }, 15.0));
     EXPECT_EQ(TextOf("Result/Content/Text"), "Full line!");
     EXPECT_EQ(Held(Currency::Coins), 60);
 }
@@ -284,10 +282,11 @@ TEST_F(MetaCoinsTest, ThePetBlinksTalksAndPlaysItsLoveAnimationAndEachPetHasItsO
     using Zanto::Pelko::PelkoController;
     const engine::Color eyes = pet->currentEyesMat, mouth = pet->currentMouthMat;
     // A blink, and the eyes the pet has come back.
-    ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kEyesSlot) == mats.closedEyesMat; }, 5));
-    ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kEyesSlot) == eyes; }, 0.5));
     ASSERT_TRUE(
-        h.StepUntil([&] { return pet->SlotColor(PelkoController::kMouthSlot) == mats.openMouthSmallMat; }, 5));
+        h.StepUntil([&] { return pet->SlotColor(PelkoController::kEyesSlot) == mats.closedEyesMat; }, 5));
+    ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kEyesSlot) == eyes; }, 0.5));
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return pet->SlotColor(PelkoController::kMouthSlot) == mats.openMouthSmallMat; }, 5));
     ASSERT_TRUE(h.StepUntil([&] { return pet->SlotColor(PelkoController::kMouthSlot) == mouth; }, 0.5));
 
     pet->PlayLoveAnimation();

@@ -111,8 +111,8 @@ TEST_F(PetsTest, AFinishedLastPetAnnouncesItsLastItemAndTheFinishAgainOnEveryLat
     EXPECT_EQ(PelkoPrefsSaves::CurrentPlayerLevel(), 1);
     EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 5);
     Spend(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.5", "pet 1.5", "unlock Eyes at 0",
-                                                "finished Second", "updated"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.5", "pet 1.5", "unlock Eyes at 0", "finished Second",
+                                                "updated"}));
     EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 6);
     // After a restart the amount stands as saved, past the cost, and the next spend unlocks again.
     Pets().GenerateNewInfo();
