@@ -5,8 +5,8 @@
 // When it first wakes, a player still on the first level is sent on to SceneToLoad at once.
 //
 // Saving: the pet level and item index are written as they change, and the amount spent on the current
-// item at every spend (the store writes the balance as it changes, so the two never part), as well as when
-// the application pauses or quits; at an unlock it is deleted, since the next item starts at 0.
+// item at every spend (coins that have left the balance must not lose what they bought to a kill), as well
+// as when the application pauses or quits; at an unlock it is deleted, since the next item starts at 0.
 //
 // The last pet stays current for good: once finished, every later spend counts on its last item and
 // announces that item and the finish again.
