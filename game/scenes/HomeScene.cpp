@@ -1,5 +1,6 @@
 #include "game/scenes/HomeScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/storage/Assets.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/economy/Currency.h"
@@ -73,10 +74,37 @@ void BuildPetCard(engine::Transform& root) {
     preview.SetActive(false);
 }
 
+// An unlock: the icon pops out large and fades while the panel bounces; it settles when the manager moves
+// the panel on to the new theme ("Unlocked" back to false).
+std::shared_ptr<const engine::AnimatorController> ThemeUnlockAnimation() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto pop = std::make_shared<engine::AnimationClip>("ThemeUnlocked", 0.9f);
+        pop->AddTrack("IconPop", engine::AnimProperty::LocalScale, {{0.0f, 1.0f}, {0.9f, 2.2f}});
+        pop->AddTrack("IconPop", engine::AnimProperty::GraphicAlpha, {{0.0f, 1.0f}, {0.9f, 0.0f}});
+        pop->AddTrack("", engine::AnimProperty::LocalScale,
+                      {{0.0f, 1.0f}, {0.15f, 1.06f}, {0.35f, 0.98f}, {0.5f, 1.0f}});
+        auto idle = std::make_shared<engine::AnimationClip>("ThemeIdle", 0.1f);
+        idle->AddTrack("IconPop", engine::AnimProperty::LocalScale, {{0.0f, 1.0f}});
+        idle->AddTrack("IconPop", engine::AnimProperty::GraphicAlpha, {{0.0f, 1.0f}});
+        idle->AddTrack("", engine::AnimProperty::LocalScale, {{0.0f, 1.0f}});
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddParameter("Unlocked", engine::AnimatorParameterType::Bool);
+        c->AddState("Idle", idle);
+        c->AddState("Unlocked", pop);
+        c->AddTransition("Idle", "Unlocked").When("Unlocked");
+        c->AddTransition("Unlocked", "Idle").When("Unlocked", engine::ConditionMode::IfNot);
+        return c;
+    }();
+    return controller;
+}
+
 // The next theme's icon fills up with each win; its price buys it outright.
 void BuildThemesPanel(engine::Transform& root, Pelko::BackgroundManager& themes) {
     engine::Image& panel = MetaUi::Panel(root, "ThemesPanel", {0, -400}, {860, 220}, MetaUi::kCard);
     engine::Transform& t = panel.GetTransform();
+    auto& unlock = panel.GetGameObject().AddComponent<engine::Animator>();
+    unlock.SetController(ThemeUnlockAnimation());
+    themes.themeUnlockAnim = unlock;
     themes.imagePop = MetaUi::Icon(t, "IconPop", "leaf", {-330, 0}, 150, MetaUi::kTrack);
     themes.image = MetaUi::Icon(t, "Icon", "leaf", {-330, 0}, 150, MetaUi::kTrack);
     engine::Image& fill = MetaUi::Icon(t, "IconFill", "leaf", {-330, 0}, 150, MetaUi::kMint);

@@ -1,9 +1,14 @@
 #include "game/scenes/MetaWorldScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Templates.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Assets.h"
 #include "game/framework/scenemanagement/ChangeSceneButton.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
+#include "game/meta/world/AnimatedModel.h"
+#include "game/meta/world/BuildingAttackButton.h"
+#include "game/meta/world/MetaBuildingSettings.h"
 #include "game/meta/world/MetaWorldManager.h"
 #include "game/meta/world/NameUtils.h"
 #include "game/meta/world/PlayerIcons.h"
@@ -50,16 +55,71 @@ const engine::TemplateRegistration kMeadow("MeadowWorld", [](engine::GameObject&
         building.ChooseToBuyButton = select;
         building.ManualAttackButton = MetaUi::PillButton(plot.GetTransform(), "Attack", "", "gavel",
                                                          {80, -95}, {100, 100}, MetaUi::kPrimary);
+        building.ManualAttackButton->GetGameObject().AddComponent<Pelko::BuildingAttackButton>();
         building.ManualAttackButton->GetGameObject().SetActive(false);
+        building.settings =
+            engine::Assets::Load<Pelko::MetaBuildingSettings>(MetaWorldScene::kBuildingSettings);
         world.Buildings.emplace_back(&building);
     }
 });
 
+// A building rises out of its plot when built; a raid tips it over and it is gone.
+std::shared_ptr<const engine::AnimatorController> BuildingAnimation() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto idle = std::make_shared<engine::AnimationClip>("Standing", 0.1f);
+        idle->AddTrack("Body", engine::AnimProperty::LocalScale, {{0.0f, 1.0f}});
+        idle->AddTrack("Body", engine::AnimProperty::LocalEulerZ, {{0.0f, 0.0f}});
+        idle->AddTrack("Body", engine::AnimProperty::Active, {{0.0f, 1.0f}}, true);
+        auto build = std::make_shared<engine::AnimationClip>("Built", 0.45f);
+        build->AddTrack("Body", engine::AnimProperty::LocalScale,
+                        {{0.0f, 0.0f}, {0.25f, 1.18f}, {0.35f, 0.94f}, {0.45f, 1.0f}});
+        build->AddTrack("Body", engine::AnimProperty::Active, {{0.0f, 1.0f}}, true);
+        auto knock = std::make_shared<engine::AnimationClip>("KnockedDown", 0.6f);
+        knock->AddTrack("Body", engine::AnimProperty::LocalEulerZ,
+                        {{0.0f, 0.0f}, {0.15f, 12.0f}, {0.5f, -80.0f}});
+        knock->AddTrack("Body", engine::AnimProperty::LocalScale,
+                        {{0.0f, 1.0f}, {0.15f, 1.08f}, {0.55f, 0.0f}});
+        knock->AddTrack("Body", engine::AnimProperty::Active, {{0.0f, 1.0f}, {0.58f, 0.0f}}, true);
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddParameter("Build", engine::AnimatorParameterType::Trigger);
+        c->AddParameter("Destroy", engine::AnimatorParameterType::Trigger);
+        c->AddState("Standing", idle);
+        c->AddState("Built", build);
+        c->AddState("KnockedDown", knock);
+        c->AddAnyStateTransition("Built").When("Build");
+        c->AddAnyStateTransition("KnockedDown").When("Destroy");
+        c->AddTransition("Built", "Standing").AfterExitTime(1.0f);
+        return c;
+    }();
+    return controller;
+}
+
 void RegisterBuilding(const char* name, const char* icon, engine::Color color) {
     engine::Templates::Register(name, [icon, color](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().SetSizeDelta({220, 220});
-        MetaUi::Circle(root.GetTransform(), "Base", {0, -10}, 210, engine::Color{1, 1, 1, 0.8f});
-        MetaUi::Icon(root.GetTransform(), "Look", icon, {0, 0}, 150, color);
+        auto& body = MetaUi::Stretched(root.GetTransform(), "Body");
+        MetaUi::Circle(body.GetTransform(), "Base", {0, -10}, 210, engine::Color{1, 1, 1, 0.8f})
+            .SetRaycastTarget(false);
+        MetaUi::Icon(body.GetTransform(), "Look", icon, {0, 0}, 150, color);
+        auto& animator = root.AddComponent<engine::Animator>();
+        animator.SetController(BuildingAnimation());
+        root.AddComponent<Pelko::AnimatedModel>().anim = animator;
+    });
+}
+
+// Effects at a plot: sparkles for a building put up, a grey puff for one knocked down.
+void RegisterBurst(const char* name, engine::Color color, int count) {
+    engine::Templates::Register(name, [color, count](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({10, 10});
+        auto& particles = root.AddComponent<engine::ParticleSystem>();
+        particles.startSize = 34.0f;
+        particles.endSizeFactor = 0.3f;
+        particles.startSpeed = 380.0f;
+        particles.startLifetime = 0.8f;
+        particles.shapeRadius = 40.0f;
+        particles.bursts = {{0.0f, count}};
+        particles.SetStartColor(color);
+        particles.Play();
     });
 }
 [[maybe_unused]] const bool kBuildings = [] {
@@ -69,6 +129,8 @@ void RegisterBuilding(const char* name, const char* icon, engine::Color color) {
     RegisterBuilding("BuildingShop", "shopping-cart", MetaUi::kGold);
     RegisterBuilding("BuildingWell", "tint", MetaUi::kSecondary);
     RegisterBuilding("BuildingCastle", "trophy", MetaUi::kGold);
+    RegisterBurst("BuildingSparkle", MetaUi::kGold, 18);
+    RegisterBurst("BuildingPuff", engine::Color{0.55f, 0.52f, 0.60f, 0.9f}, 14);
     return true;
 }();
 
@@ -76,6 +138,7 @@ void RegisterBuilding(const char* name, const char* icon, engine::Color color) {
 
 void MetaWorldScene::Build() {
     auto config = engine::Assets::Load<Pelko::MetaWorldConfig>(kConfig);
+    engine::Assets::Load<Pelko::MetaBuildingSettings>(MetaWorldScene::kBuildingSettings);
     engine::Assets::LoadResource<Pelko::AINamesGenerator::NamesList>("Names/NamesList");
     engine::Assets::LoadResource<Pelko::PlayerIcons>("PlayerIcons/PlayerIcons");
     auto home = engine::Assets::Load<SceneData>(MetaServices::kHomeScene);

@@ -10,6 +10,7 @@ public:
 
     static constexpr const char* kName = "MetaWorld";
     static constexpr const char* kConfig = "Meta/World/MetaWorldConfig";
+    static constexpr const char* kBuildingSettings = "Meta/World/BuildingSettings";
 
     static void Build();
 };

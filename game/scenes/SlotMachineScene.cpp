@@ -5,10 +5,13 @@
 #include "game/framework/economy/buttons/NormalCurrencyButton.h"
 #include "game/framework/scenemanagement/ChangeSceneButton.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
+#include "game/framework/ui/progress/AnimatedProgressDisplay.h"
+#include "game/framework/ui/progress/ImageFillProgressViewUpdater.h"
 #include "game/meta/slots/SlotMachineActions.h"
 #include "game/meta/slots/SlotMachineController.h"
 #include "game/meta/slots/SlotMachineProvider.h"
 #include "game/meta/slots/SlotMachineResultController.h"
+#include "game/meta/slots/SlotResultDisplay.h"
 #include "game/meta/slots/SpinCounterController.h"
 #include "game/meta/slots/SpinSlotMachineButton.h"
 #include "game/scenes/GamePictures.h"
@@ -76,6 +79,14 @@ void SlotMachineScene::Build() {
     MetaUi::Panel(root, "FrameTopBar", {0, 590}, {900, 110}, kMachine);
     MetaUi::Panel(root, "FrameBottomBar", {0, -90}, {900, 110}, kMachine);
     cover("FrameBottom", {0, -580}, {1080, 880});
+    // What the last spin won, on the bar under the reels.
+    auto& result = MetaUi::Node(root, "Result", {0, -90}, {860, 100});
+    auto& resultDisplay = result.AddComponent<Pelko::SlotResultDisplay>();
+    auto& resultContent = MetaUi::Stretched(result.GetTransform(), "Content");
+    resultDisplay.resultRoot = resultContent;
+    resultDisplay.rewardWrapper = "+{0} coins";
+    resultDisplay.resultText =
+        MetaUi::Text(resultContent.GetTransform(), "Text", "", {0, 0}, {820, 100}, 64, MetaUi::kGold, true);
     // After the covers, so they draw over them.
     MetaUi::Text(root, "Title", "Lucky spin", {0, 860}, {700, 110}, 76, MetaUi::kInk, true);
     MetaUi::CurrencyChip(root, 1, GamePictures::kCoin, MetaUi::kGold, {0, 730});
@@ -88,8 +99,13 @@ void SlotMachineScene::Build() {
     auto& counter =
         MetaUi::Node(root, "SpinCounter", {0, -250}, {700, 100}).AddComponent<Pelko::SpinCounterController>();
     MetaUi::Icon(counter.GetTransform(), "Icon", "refresh", {-300, 0}, 64, MetaUi::kSecondary);
-    counter.progressFill =
-        MetaUi::Bar(counter.GetTransform(), "Spins", {-20, 0}, {440, 50}, MetaUi::kSecondary);
+    auto& spinsFill = counter.GetGameObject().AddComponent<ImageFillProgressViewUpdater>();
+    spinsFill.fillImages.push_back(
+        MetaUi::Bar(counter.GetTransform(), "Spins", {-20, 0}, {440, 50}, MetaUi::kSecondary));
+    auto& spinsProgress = counter.GetGameObject().AddComponent<AnimatedProgressDisplay>();
+    spinsProgress.progressDuration = 0.4f;
+    spinsProgress.progressBarViewUpdaters.emplace_back(&spinsFill);
+    counter.progressDisplay = spinsProgress;
     counter.counterTexts.push_back(
         MetaUi::Text(counter.GetTransform(), "Count", "0/0", {280, 0}, {160, 70}, 48, MetaUi::kInk, true));
 

@@ -6,12 +6,21 @@ void ThemeBuyBinding::Start() {
     Economy::Buttons::NormalCurrencyButton* buy = button.Get();
     Pelko::BackgroundManager* manager = themes.Get();
     if (!buy || !manager || !manager->bgList) return;
-    buy->price = manager->NextBackground().price;
     engine::Ref<Pelko::BackgroundManager> target = themes;
-    buy->BuyConditions.push_back([target] { return target != nullptr && !target->IsUnlockPending(); });
-    m_listener = buy->OnPurchase.Subscribe([target](bool done) {
-        if (done && target != nullptr) target->BuyNextBackground();
+    buy->BuyConditions.push_back([target] { return target != nullptr && target->CanBuyNext(); });
+    engine::Ref<ThemeBuyBinding> self(this);
+    m_listener = buy->OnPurchase.Subscribe([self, target](bool done) {
+        if (!done || target == nullptr) return;
+        target->BuyNextBackground();
+        if (ThemeBuyBinding* binding = self.Get()) binding->ShowNextPrice();
     });
+    ShowNextPrice();
+}
+
+void ThemeBuyBinding::ShowNextPrice() {
+    Economy::Buttons::NormalCurrencyButton* buy = button.Get();
+    Pelko::BackgroundManager* manager = themes.Get();
+    if (buy && manager) buy->SetPrice(manager->NextBackground().price);
 }
 
 void ThemeBuyBinding::OnDestroy() {

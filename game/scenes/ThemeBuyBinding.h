@@ -1,6 +1,6 @@
 #pragma once
-// Ties the home screen's Buy button to the theme panel: it asks the next theme's price and buys it with
-// BuyNextBackground, and it refuses while an unlock is already on its way.
+// Ties the home screen's Buy button to the theme panel: it always shows and charges the price of the theme
+// a purchase would unlock, buys it with BuyNextBackground, and is inactive when no theme is left to buy.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -19,6 +19,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    void ShowNextPrice();
 
 private:
     int m_listener = 0;

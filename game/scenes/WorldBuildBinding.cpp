@@ -8,15 +8,28 @@ namespace Zanto {
 void WorldBuildBinding::Start() {
     if (auto* buy = buildButton.Get()) {
         engine::Ref<WorldBuildBinding> self(this);
-        buy->BuyConditions.push_back([self] { return self != nullptr && self->chosen && !self->visiting; });
+        buy->BuyConditions.push_back([self] { return self != nullptr && self->CanBuild(); });
         buy->OnPurchase.Subscribe([self](bool done) {
             WorldBuildBinding* binding = self.Get();
             if (!done || !binding || !binding->chosen) return;
-            if (Pelko::MetaWorldController* world = binding->m_world.Get())
-                world->ConstructBuilding(binding->chosen);
+            Pelko::MetaWorldController* world = binding->m_world.Get();
+            if (!world) return;
+            const auto bought = binding->chosen;
+            world->ConstructBuilding(bought);
+            // The last plot built selects nothing: nothing is left to sell.
+            if (binding->chosen == bought) binding->Choose(nullptr);
         });
     }
     ShowWorld(Pelko::WorldState::Player);
+}
+
+bool WorldBuildBinding::CanBuild() const {
+    if (visiting || !chosen) return false;
+    const Pelko::MetaWorldController* world = m_world.Get();
+    if (!world) return false;
+    for (const auto& slot : world->Buildings)
+        if (slot != nullptr && slot->Data == chosen && !slot->State) return true;
+    return false;
 }
 
 void WorldBuildBinding::Choose(const std::shared_ptr<const Pelko::MetaWorldBuildingData>& data) {
@@ -28,7 +41,9 @@ void WorldBuildBinding::Choose(const std::shared_ptr<const Pelko::MetaWorldBuild
                 slot->ChooseToBuyButton->SetSelection(false);
     if (auto* buy = buildButton.Get()) {
         buy->SetPrice(data ? data->cost : 0);
-        buy->UpdateButton();
+        // A full world of one's own has nothing to sell: the button goes.
+        const Pelko::MetaWorldController* shown = m_world.Get();
+        buy->GetGameObject().SetActive(!(shown && shown->PlayerWorld && shown->IsFull()));
     }
 }
 

@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void ToggleVisit();
+    // A plot is chosen on the player's own world and is still unbuilt.
+    bool CanBuild() const;
 
 private:
     void ShowWorld(Pelko::WorldState state);

@@ -78,35 +78,47 @@ void BackgroundManager::SetupUI() {
         if (engine::Label* price = priceText.Get()) price->SetText(std::to_string(next.price));
 }
 
-bool BackgroundManager::AddStep() {
-    if (m_unlockPending) return false;
-    ++unlockStatus;
-    engine::Preferences::SetInt(UNLOCK_STATUS, unlockStatus);
-    if (unlockStatus >= levelsToUnlockBackground) m_unlockPending = true;
-    return true;
+bool BackgroundManager::CanBuyNext() const {
+    // The list cycles for progress, but a purchase only ever sells a theme further down the list: past the
+    // last one there is nothing new to sell.
+    return bgList && bgIndex + 1 < static_cast<int>(bgList->backgrounds.size());
 }
 
 void BackgroundManager::UpdateBackgroundStatus(float waitingTime) {
-    if (!bgList) return;
-    if (hasUnlockUI)
-        StartRoutine(FillImageRoutine(waitingTime));
-    else
-        UpdateUnlockStatus();
+    if (!bgList || bgList->backgrounds.empty()) return;
+    // The step is counted, and an unlock made, at once and on disk; the panel only shows it afterwards, so
+    // leaving the scene in the middle of the fill loses nothing.
+    const int before = bgIndex;
+    UpdateUnlockStatus();
+    if (hasUnlockUI) ShowStep(waitingTime, bgIndex != before);
 }
 
 void BackgroundManager::UpdateUnlockStatus() {
-    if (AddStep() && m_unlockPending) UnlockSkin();
+    ++unlockStatus;
+    engine::Preferences::SetInt(UNLOCK_STATUS, unlockStatus);
+    if (unlockStatus >= levelsToUnlockBackground) UnlockSkin();
+}
+
+void BackgroundManager::ShowStep(float waitingTime, bool unlocked) {
+    // A step shown while the previous one is still filling: the previous one ends where it stands.
+    StopAllRoutines();
+    if (m_fill) m_fill->Abort();
+    m_fill = nullptr;
+    if (m_redrawPending) ShowCurrentTheme();
+    m_redrawPending = unlocked;
+    StartRoutine(FillImageRoutine(waitingTime));
 }
 
 engine::Routine BackgroundManager::FillImageRoutine(float waitingTime) {
     co_await engine::WaitForSeconds{waitingTime};
-    if (!AddStep()) co_return;
-    const float target = static_cast<float>(unlockStatus) / static_cast<float>(levelsToUnlockBackground);
+    // An unlock fills the old next theme's icon to the top before the panel moves on to the new one.
+    const float target =
+        m_redrawPending ? 1.0f
+                        : static_cast<float>(unlockStatus) / static_cast<float>(levelsToUnlockBackground);
     engine::Ref<BackgroundManager> self(this);
-    // The unlock is decided when this fill ends, from the progress as it stands then.
-    AnimateUI::Fill(imageFill, target, 1.0f, Easing::Type::QuadraticOut, [self] {
-        if (BackgroundManager* manager = self.Get(); manager && manager->m_unlockPending)
-            manager->UnlockSkin();
+    m_fill = AnimateUI::Fill(imageFill, target, 1.0f, Easing::Type::QuadraticOut, [self] {
+        if (BackgroundManager* manager = self.Get(); manager && manager->m_redrawPending)
+            manager->ShowCurrentTheme();
     });
     StartRoutine(IncreasePercentageComplete(2.0f));
 }
@@ -121,8 +133,15 @@ engine::Routine BackgroundManager::IncreasePercentageComplete(float duration) {
     }
 }
 
+void BackgroundManager::ShowCurrentTheme() {
+    m_redrawPending = false;
+    SetupBackground();
+    SetupUI();
+    if (engine::Animator* anim = themeUnlockAnim.Get()) anim->SetBool("Unlocked", false);
+}
+
 void BackgroundManager::BuyNextBackground() {
-    if (m_unlockPending || !bgList) return;
+    if (!bgList || bgList->backgrounds.empty()) return;
     unlockStatus = levelsToUnlockBackground - 1;
     UpdateBackgroundStatus(0.0f);
 }
@@ -131,7 +150,6 @@ void BackgroundManager::UnlockSkin() {
     HapticsProvider::Success();
     bgIndex = (bgIndex + 1) % static_cast<int>(bgList->backgrounds.size());
     unlockStatus = 0;
-    m_unlockPending = false;
     engine::Preferences::SetInt(CURRENT_BACKGROUND, bgIndex);
     engine::Preferences::SetInt(UNLOCK_STATUS, unlockStatus);
     if (engine::Animator* anim = themeUnlockAnim.Get()) anim->SetBool("Unlocked", true);

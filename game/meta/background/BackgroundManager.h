@@ -1,10 +1,11 @@
 #pragma once
 // The background theme of a scene, and the progress toward the next one: each progress step adds one
 // point; at levelsToUnlockBackground points the next theme unlocks (the list cycles). With the progress
-// panel the step fills the next theme's icon and counts its percentage up first.
+// panel the step fills the next theme's icon and counts its percentage up afterwards.
 //
-// Between the step that reaches the threshold and the unlock itself (the panel's fill is still running),
-// further steps and buys add nothing, so an unlock can never be skipped past or counted twice.
+// A step and an unlock are saved the moment they happen; the panel's fill is only their display. When an
+// unlock's fill has reached the top, the backdrop and the panel move on to the new theme, and the unlock
+// animator's "Unlocked" goes back to false.
 
 #include "engine/anim/Animator.h"
 #include "engine/async/Routine.h"
@@ -13,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/framework/singletons/SceneSingleton.h"
+#include "game/framework/tween/Task.h"
 #include "game/meta/background/BackgroundsList.h"
 
 #include <memory>
@@ -44,7 +46,8 @@ public:
 
     const Background& CurrentBackground() const;
     const Background& NextBackground() const;
-    bool IsUnlockPending() const { return m_unlockPending; }
+    // Whether a theme further down the list is left to buy.
+    bool CanBuyNext() const;
 
     // Reads the saved theme and progress, so bindings can ask for the next theme before the first frame.
     void Awake() override;
@@ -63,10 +66,13 @@ public:
 private:
     engine::Routine FillImageRoutine(float waitingTime);
     engine::Routine IncreasePercentageComplete(float duration);
-    // One point of progress; false when an unlock is already on its way.
-    bool AddStep();
+    void ShowStep(float waitingTime, bool unlocked);
+    // The backdrop and the panel as the saved theme and progress stand.
+    void ShowCurrentTheme();
     void LoadSaved();
-    bool m_unlockPending = false;
+    std::shared_ptr<Task> m_fill;
+    // An unlock whose fill is still on its way to the top of the old icon.
+    bool m_redrawPending = false;
 };
 
 } // namespace Zanto::Pelko

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/meta/petdisplay/PelkosDisplayController.h"
+#include "game/meta/pets/PelkoEvents.h"
 
 namespace Zanto::Pelko {
 
@@ -15,7 +16,16 @@ void DisplayArrowsController::Start() {
         left->OnClick().AddListener([self] {
             if (auto* arrows = self.Get()) arrows->TryChangeDisplay(-1);
         });
+    // Whatever changes the pet on show (an arrow, the way back to the home view) changes the arrows too.
+    m_displayListener = PelkoEvents::OnDogDisplayUpdate.Subscribe([self](DogType) {
+        if (auto* arrows = self.Get()) arrows->UpdateArrowsState();
+    });
     UpdateArrowsState();
+}
+
+void DisplayArrowsController::OnDestroy() {
+    if (m_displayListener != 0) PelkoEvents::OnDogDisplayUpdate.Unsubscribe(m_displayListener);
+    m_displayListener = 0;
 }
 
 void DisplayArrowsController::TryChangeDisplay(int indexDifference) {

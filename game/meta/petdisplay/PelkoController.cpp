@@ -2,6 +2,8 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/debug/DebugsController.h"
 #include "game/framework/helpers/AnimatorExtensions.h"
 #include "game/meta/pets/PelkoPlayerLevelProvider.h"
@@ -54,11 +56,44 @@ void PelkoController::UpdateBackground(const PelkoMaterialItem* item) {
     DebugsController::Send("Update Background");
 }
 
+void PelkoController::ApplyLook(const PelkoData& data) {
+    const PetLook& look = data.Look;
+    for (size_t side = 0; side < earRenderers.size(); ++side) {
+        engine::Image* ear = earRenderers[side].Get();
+        auto* rect = ear ? ear->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) continue;
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        ear->SetColor(look.EarColor);
+        switch (look.Ears) {
+        case EarShape::Round:
+            ear->SetSprite(engine::Sprites::Get("Circle"));
+            rect->SetSizeDelta({150, 150});
+            rect->SetAnchoredPosition({sign * 150, 150});
+            ear->GetTransform().SetLocalEulerAngles({0, 0, 0});
+            break;
+        case EarShape::Pointed:
+            ear->SetSprite(engine::Sprites::Get("RoundedRect"));
+            rect->SetSizeDelta({100, 190});
+            rect->SetAnchoredPosition({sign * 125, 170});
+            ear->GetTransform().SetLocalEulerAngles({0, 0, -sign * 22});
+            break;
+        case EarShape::Floppy:
+            ear->SetSprite(engine::Sprites::Get("RoundedRect"));
+            rect->SetSizeDelta({120, 240});
+            rect->SetAnchoredPosition({sign * 185, 40});
+            ear->GetTransform().SetLocalEulerAngles({0, 0, sign * 14});
+            break;
+        }
+    }
+    if (engine::Image* nose = noseRenderer.Get()) nose->SetColor(look.NoseColor);
+}
+
 void PelkoController::SetupWithProvider() {
     auto* pets = PelkoPlayerLevelProvider::Instance.Get();
     if (!pets || !pets->CurrentDataInfo) return;
     ShownType = DogType::Current;
     CurrentData = pets->CurrentDataInfo->CurrentData;
+    ApplyLook(*CurrentData);
     SetDefaultMats();
     UpdateBackground(CurrentData->BackgroundItem.get());
     // The last pet, once finished, stands on its last item: it wears that one too.
@@ -71,6 +106,7 @@ void PelkoController::SetupWithProvider() {
 void PelkoController::LoadCompleted(const std::shared_ptr<const PelkoData>& data) {
     ShownType = DogType::Completed;
     CurrentData = data;
+    ApplyLook(*data);
     UpdateBackground(data->BackgroundItem.get());
     for (const auto& item : data->AllUnlockables)
         CheckItemToBeEquipped(*item);
@@ -79,6 +115,7 @@ void PelkoController::LoadCompleted(const std::shared_ptr<const PelkoData>& data
 void PelkoController::LoadPreview(const std::shared_ptr<const PelkoData>& data) {
     ShownType = DogType::Preview;
     CurrentData = data;
+    ApplyLook(*data);
     SetDefaultMats();
     UpdateBackground(data->BackgroundItem.get());
 }
@@ -139,7 +176,8 @@ void PelkoController::PlayLoveAnimation() {
     engine::Animator* animator = anim.Get();
     if (!animator) return;
     AnimatorExtensions::ResetTriggers(*animator);
-    animator->SetTrigger(LoveTriggerString);
+    animator->SetTrigger(animationStringsSettings ? animationStringsSettings->LoveTriggerString
+                                                  : PelkoAnimationStrings{}.LoveTriggerString);
 }
 
 void PelkoController::OpenEyes() {

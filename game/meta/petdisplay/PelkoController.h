@@ -1,6 +1,8 @@
 #pragma once
 // One dressed pet. The body has three colour slots (0 fur, 1 eyes, 2 mouth), each drawn by its images;
-// attached parts are created from the items' templates under their anchors.
+// attached parts are created from the items' templates under their anchors. Its own look (ears, nose)
+// comes from its data. The animator's clips blink, move the mouth and play the love animation, calling
+// the face operations through PelkoAnimationEvents.
 //
 // A model shown as anything but the current pet (a finished pet, a preview) never takes live unlocks: the
 // unlocked item belongs to the current pet.
@@ -11,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
+#include "game/meta/petdisplay/PelkoAnimationStrings.h"
 #include "game/meta/petdisplay/PelkoMaterialsSettings.h"
 #include "game/meta/pets/PelkoData.h"
 #include "game/meta/pets/PelkoEvents.h"
@@ -41,7 +44,10 @@ public:
     engine::Ref<engine::GameObject> shirtRoot;
     std::array<engine::Ref<engine::Image>, 2> shirtRenderer;
     engine::Ref<engine::Animator> anim;
-    std::string LoveTriggerString = "Love";
+    std::shared_ptr<const PelkoAnimationStrings> animationStringsSettings;
+    // The pet's own look: the two ears and the nose.
+    std::array<engine::Ref<engine::Image>, 2> earRenderers;
+    engine::Ref<engine::Image> noseRenderer;
     std::vector<PetOutfitSetting> AllOutfitSettings;
 
     engine::Color currentEyesMat, currentMouthMat;
@@ -67,6 +73,9 @@ public:
 
     // The colour in a body slot (white for a slot without an image).
     engine::Color SlotColor(int slot) const;
+
+    // Ears and nose as the pet's data draws them.
+    void ApplyLook(const PelkoData& data);
 
 private:
     void SetDefaultMats();

@@ -3,6 +3,8 @@
 #include "engine/storage/Assets.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace Zanto::Pelko {
 
@@ -36,6 +38,23 @@ std::shared_ptr<PelkoData> PelkoData::Load(const engine::AssetReader& reader) {
         reader.Fail("costForEachUnlockable", "needs one cost per item of AllUnlockables");
     data->CostToFinishLevel = reader.Int("CostToFinishLevel");
     if (data->CostToFinishLevel < 1) reader.Fail("CostToFinishLevel", "must be 1 or more");
+    const std::string ears = reader.String("Ears", "Round");
+    if (ears == "Round")
+        data->Look.Ears = EarShape::Round;
+    else if (ears == "Pointed")
+        data->Look.Ears = EarShape::Pointed;
+    else if (ears == "Floppy")
+        data->Look.Ears = EarShape::Floppy;
+    else
+        reader.Fail("Ears", "is one of Round, Pointed or Floppy");
+    auto color = [&reader](std::string_view field, engine::Color fallback) {
+        if (!reader.Has(field)) return fallback;
+        std::optional<engine::Color> c = engine::Color::FromHex(reader.String(field));
+        if (!c) reader.Fail(field, "a colour is written as #RRGGBB or #RRGGBBAA");
+        return *c;
+    };
+    data->Look.EarColor = color("EarColor", data->Look.EarColor);
+    data->Look.NoseColor = color("NoseColor", data->Look.NoseColor);
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/framework/debug/DebugsController.h"
 #include "game/framework/economy/CurrencyEvents.h"
+#include "game/framework/economy/CurrencyMath.h"
 #include "game/framework/gamelevels/LevelsSystem.h"
 #include "game/framework/gamemode/GameModeProvider.h"
 #include "game/framework/scenemanagement/SceneAppManager.h"
@@ -9,6 +10,7 @@
 #include "game/meta/pets/PelkoPrefsSaves.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace Zanto::Pelko {
@@ -83,10 +85,12 @@ void PelkoPlayerLevelProvider::CurrencyWasUpdated(Economy::Currency currency, in
 }
 
 void PelkoPlayerLevelProvider::UpdateProgress(int amountSpent) {
-    // The last pet, once dressed in full, has nothing left to collect for.
-    if (!CurrentDataInfo || IsLastPetFinished()) return;
+    if (!CurrentDataInfo) return;
     UnlockableProgressInfo& info = CurrentDataInfo->CurrentUnlockableProgressInfo();
-    info.CurrentAmountSpent += amountSpent;
+    // The last pet's last item keeps counting for good; the sum stops at the 32-bit limit.
+    info.CurrentAmountSpent = Economy::CurrencyMath::Add(info.CurrentAmountSpent, amountSpent);
+    // The coins are gone from the balance now, so what they bought is written now too.
+    SaveAmountSpent();
     if (PelkoEvents::OnUnlockableProgressUpdate.HasListeners())
         PelkoEvents::OnUnlockableProgressUpdate.Invoke(info.CurrentUnlockableProgressNormalized());
     if (PelkoEvents::OnLevelProgress.HasListeners())
@@ -105,7 +109,6 @@ void PelkoPlayerLevelProvider::UnlockableTransition() {
     }
     CurrentDataInfo->IsFinished = true;
     const std::shared_ptr<const PelkoData> data = CurrentDataInfo->CurrentData;
-    if (IsLastPet()) SaveAmountSpent();
     if (PelkoEvents::OnDogFinished.HasListeners()) PelkoEvents::OnDogFinished.Invoke(data);
     LevelTransition();
 }
@@ -131,8 +134,8 @@ void PelkoPlayerLevelProvider::GenerateNewInfo() {
     const int cost =
         info->CurrentData->costForEachUnlockable[static_cast<size_t>(info->CurrentUnlockableIndex)];
     const bool lastItemOfLastPet = level == petCount - 1 && info->CurrentUnlockableIndex == itemCount - 1;
-    // Only the last pet's last item may stand at its full cost: that is how a finished game is kept.
-    const int highest = lastItemOfLastPet ? cost : cost - 1;
+    // Only the last pet's last item may stand at or past its cost: it keeps every coin spent after the end.
+    const int highest = lastItemOfLastPet ? std::numeric_limits<int>::max() : cost - 1;
     const int amount = Clamped(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 0, highest, "amount spent");
     info->InitialSetup(amount);
     info->IsFinished = lastItemOfLastPet && amount >= cost;

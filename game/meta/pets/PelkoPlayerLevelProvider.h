@@ -4,10 +4,12 @@
 //
 // When it first wakes, a player still on the first level is sent on to SceneToLoad at once.
 //
-// Saving: the pet level and item index are written as they change; the amount spent on the current item
-// when the application pauses or quits, and also at an unlock (deleted, since the next item starts at 0)
-// and when the last pet is finished (so a kill cannot undo it). Once the last pet is finished, later spends
-// count nothing and raise nothing.
+// Saving: the pet level and item index are written as they change, and the amount spent on the current
+// item at every spend (coins that have left the balance must not lose what they bought to a kill), as well
+// as when the application pauses or quits; at an unlock it is deleted, since the next item starts at 0.
+//
+// The last pet stays current for good: once finished, every later spend counts on its last item and
+// announces that item and the finish again.
 
 #include "game/framework/economy/Currency.h"
 #include "game/framework/scenemanagement/SceneData.h"

@@ -24,29 +24,40 @@ void SlotMachineActions::OnDestroy() {
     m_listener = 0;
 }
 
+bool SlotMachineActions::IsFullLine(const std::vector<SlotDataPtr>& result) {
+    if (result.empty() || !result.front()) return false;
+    for (const SlotDataPtr& symbol : result)
+        if (symbol != result.front()) return false;
+    return true;
+}
+
 void SlotMachineActions::TryDoAction() {
-    SlotMachineController* machine = Controller();
-    if (!machine || machine->rows.empty()) return;
-    const SlotDataPtr first = machine->rows.front() != nullptr ? machine->rows.front()->WantedData : nullptr;
-    bool allSame = first != nullptr;
-    for (auto& row : machine->rows)
-        allSame = allSame && row != nullptr && row->WantedData == first;
-    if (allSame)
-        first->Action();
-    else
-        GiveBaseReward();
+    if (SlotMachineController* machine = Controller()) PayOut(*machine, true);
 }
 
 void SlotMachineActions::GiveBaseReward() {
-    SlotMachineController* machine = Controller();
-    if (!machine || !machine->Config) return;
+    if (SlotMachineController* machine = Controller()) PayBaseReward(*machine, true);
+}
+
+void SlotMachineActions::PayOut(const SlotMachineController& machine, bool feedback) {
+    // The result drawn at the start, which is what the reels were sent to land on.
+    const std::vector<SlotDataPtr>& result = machine.SpinResult();
+    if (result.empty()) return;
+    if (IsFullLine(result))
+        result.front()->Action();
+    else
+        PayBaseReward(machine, feedback);
+}
+
+void SlotMachineActions::PayBaseReward(const SlotMachineController& machine, bool feedback) {
+    if (!machine.Config) return;
     DebugsController::Send("Giving Base Reward...");
     if (auto* store = Economy::CurrencyManager::Instance.Get())
-        store->AddCurrency(Economy::Currency::Coins, machine->Config->BaseReward);
-    if (!machine->Config->BaseRewardFeedback.empty()) {
+        store->AddCurrency(Economy::Currency::Coins, machine.Config->BaseReward);
+    if (feedback && !machine.Config->BaseRewardFeedback.empty()) {
         const int halfWidth = engine::Device::ScreenWidth() / 2,
                   halfHeight = engine::Device::ScreenHeight() / 2;
-        Instantiator::Create(machine->Config->BaseRewardFeedback,
+        Instantiator::Create(machine.Config->BaseRewardFeedback,
                              {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f}, true,
                              4.0f);
     }

@@ -2,7 +2,10 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/framework/debug/DebugsController.h"
+#include "game/framework/economy/CurrencyManager.h"
+#include "game/meta/slots/SlotMachineActions.h"
 #include "game/meta/slots/SlotMachineEvents.h"
 #include "game/meta/slots/SlotMachineResultController.h"
 
@@ -16,7 +19,23 @@ void SlotMachineController::Awake() {
     canSpin = true;
 }
 
+void SlotMachineController::Update() {
+    if (engine::Input::GetMouseButtonDown(1)) TryBuySpin();
+}
+
+bool SlotMachineController::TryBuySpin() {
+    auto* store = Economy::CurrencyManager::Instance.Get();
+    if (!canSpin || !store || !store->CanSpend(Economy::Currency::Spin, 1)) return false;
+    store->SpendCurrency(Economy::Currency::Spin, 1);
+    StartSpin();
+    return true;
+}
+
 void SlotMachineController::OnDestroy() {
+    if (m_spinPending) {
+        m_spinPending = false;
+        SlotMachineActions::PayOut(*this, false);
+    }
     if (m_finishedListener != 0) SlotMachineEvents::OnSpinFinished.Unsubscribe(m_finishedListener);
     m_finishedListener = 0;
     SlotMachineEvents::OnSlotMachineDestroyed.Invoke(*this);
@@ -86,16 +105,17 @@ void SlotMachineController::StartSpin() {
 }
 
 engine::Routine SlotMachineController::SpinRoutine() {
-    std::vector<SlotDataPtr> result;
+    m_result.clear();
     if (SlotMachineResultController* results = SlotMachineResultController::Instance.Get())
-        result = results->GetDatas();
-    for (size_t i = 0; i < rows.size() && i < result.size(); ++i) {
-        if (rows[i] == nullptr || !result[i]) continue;
-        rows[i]->WantedSlotData(result[i]);
-        DebugsController::Send("Row " + std::to_string(i + 1) + " rigged data is: " + result[i]->Name());
+        m_result = results->GetDatas();
+    for (size_t i = 0; i < rows.size() && i < m_result.size(); ++i) {
+        if (rows[i] == nullptr || !m_result[i]) continue;
+        rows[i]->WantedSlotData(m_result[i]);
+        DebugsController::Send("Row " + std::to_string(i + 1) + " rigged data is: " + m_result[i]->Name());
     }
     SlotMachineEvents::OnMachineStartSpin.Invoke();
     canSpin = false;
+    m_spinPending = true;
     slotsSpinning = static_cast<int>(rows.size());
     for (auto& row : rows) {
         if (row != nullptr) row->Spin();
@@ -115,6 +135,8 @@ void SlotMachineController::RowStoppedSpinning(SlotMachineRow& row) {
     --slotsSpinning;
     if (slotsSpinning <= 0) {
         canSpin = true;
+        // From here the pay-out is the listeners' (SlotMachineActions).
+        m_spinPending = false;
         SlotMachineEvents::OnMachineFinishedSpin.Invoke();
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A slot machine: builds its reels, draws each spin's result before the reels move, starts them one after
 // another and pays when its own last reel has landed.
+//
+// A spin is paid for before it starts, so it always ends paid: a machine destroyed while its reels still
+// turn (the player left the screen) pays the result drawn at the start as it goes.
 
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
@@ -24,6 +27,8 @@ public:
     bool canSpin = false;
 
     void Awake() override;
+    // The developer control: the secondary pointer button buys and starts a spin.
+    void Update() override;
     void OnDestroy() override;
 
     void SetupMachine();
@@ -33,12 +38,20 @@ public:
     void SpawnSlotsInRows();
     void SetupRowsValues();
     void RowStoppedSpinning(SlotMachineRow& row);
+    // Spends one Spin and starts a spin, when the machine is idle and a Spin is held.
+    bool TryBuySpin();
+    // The symbols the running (or last) spin was drawn to land on, one per reel.
+    const std::vector<SlotDataPtr>& SpinResult() const { return m_result; }
+    bool IsSpinPending() const { return m_spinPending; }
 
 private:
     engine::Routine SetupRoutine();
     engine::Routine SpinRoutine();
     bool OwnsRow(const SlotMachineRow& row) const;
     int m_finishedListener = 0;
+    std::vector<SlotDataPtr> m_result;
+    // Between the start of a spin and its pay-out.
+    bool m_spinPending = false;
 };
 
 } // namespace Zanto::Pelko

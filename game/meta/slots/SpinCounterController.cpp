@@ -19,7 +19,14 @@ void SpinCounterController::Awake() {
         if (const auto* spin =
                 store->TargetCurrenciesSettings->GetCorrectSettingsFromCurrency(Economy::Currency::Spin))
             maxAmount = spin->maxAmountAllowed;
-    UpdateDisplay(store ? store->GetAmountOf(Economy::Currency::Spin) : 0);
+    const int held = store ? store->GetAmountOf(Economy::Currency::Spin) : 0;
+    if (ProgressDisplay* display = progressDisplay.Get()) display->Init(Fraction(held, maxAmount));
+    WriteLabels(held);
+}
+
+void SpinCounterController::WriteLabels(int amount) {
+    for (auto& label : counterTexts)
+        if (label != nullptr) label->SetText(MetaFormat::Format(textWrapper, amount, maxAmount));
 }
 
 void SpinCounterController::OnDestroy() {
@@ -32,9 +39,9 @@ void SpinCounterController::CurrencyWasUpdated(Economy::Currency currency, int n
 }
 
 void SpinCounterController::UpdateDisplay(int newAmount) {
-    for (auto& label : counterTexts)
-        if (label != nullptr) label->SetText(MetaFormat::Format(textWrapper, newAmount, maxAmount));
-    if (engine::Image* fill = progressFill.Get()) fill->SetFillAmount(Fraction(newAmount, maxAmount));
+    WriteLabels(newAmount);
+    if (ProgressDisplay* display = progressDisplay.Get())
+        display->UpdateProgressTo(Fraction(newAmount, maxAmount)).Forget();
 }
 
 } // namespace Zanto::Pelko

@@ -2,11 +2,13 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+
 #include "engine/log/Log.h"
 #include "engine/text/Icons.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
 #include "game/meta/world/MetaWorldController.h"
 #include "game/meta/world/PrefsSaves.h"
+#include <algorithm>
 
 namespace Zanto::Pelko {
 
@@ -17,15 +19,44 @@ void MetaWorldBuilding::Setup(MetaWorldController& owner,
     Id = id;
     if (IconSelectionButton* choice = ChooseToBuyButton.Get(); choice && !data->icon.empty())
         choice->Setup(engine::Icons::MakeSprite(data->icon));
-    if (engine::GameObject* old = model.Get()) engine::DestroyImmediate(*old);
-    if (engine::GameObject* created =
-            engine::Instantiate(data->template_, &GetTransform(), GetTransform().Position()))
-        model = engine::Ref<engine::GameObject>(created);
+    if (AnimatedModel* old = model.Get()) engine::DestroyImmediate(old->GetGameObject());
+    model = {};
+    engine::GameObject* created =
+        engine::Instantiate(data->template_, &GetTransform(), GetTransform().Position());
+    if (!created) return;
+    model = engine::Ref<AnimatedModel>(created->GetComponent<AnimatedModel>());
+    if (model == nullptr) model = created->AddComponent<AnimatedModel>();
+    // The slot's own buttons stay over the model, where a tap can reach them.
+    int under = static_cast<int>(GetTransform().ChildCount());
+    for (engine::Transform* button : {ManualAttackButton ? &ManualAttackButton->GetTransform() : nullptr,
+                                      ChooseToBuyButton ? &ChooseToBuyButton->GetTransform() : nullptr})
+        if (button && button->Parent() == &GetTransform()) under = std::min(under, button->GetSiblingIndex());
+    created->GetTransform().SetSiblingIndex(under);
+}
+
+void MetaWorldBuilding::ShowModel(bool shown) {
+    if (AnimatedModel* m = model.Get()) m->GetGameObject().SetActive(shown);
+}
+
+bool MetaWorldBuilding::PlayModel(const std::string& trigger) {
+    AnimatedModel* m = model.Get();
+    engine::Animator* animator = m ? m->anim.Get() : nullptr;
+    if (!animator || trigger.empty()) return false;
+    animator->SetTrigger(trigger);
+    return true;
+}
+
+void MetaWorldBuilding::Feedback(const std::string& templateName) {
+    if (templateName.empty()) return;
+    if (engine::GameObject* effect = engine::Instantiate(templateName, &GetTransform()))
+        engine::Destroy(*effect, kFeedbackSeconds);
 }
 
 void MetaWorldBuilding::SetState(bool built) {
     State = built;
-    if (engine::GameObject* m = model.Get()) m->SetActive(built);
+    ShowModel(built);
+    // Only an unbuilt slot offers itself for sale.
+    if (built) ShowChoice(false);
 }
 
 void MetaWorldBuilding::ShowChoice(bool shown) {
@@ -70,9 +101,12 @@ void MetaWorldBuilding::BuildingChosen() {
 
 void MetaWorldBuilding::Build() {
     SetState(true);
-    ShowChoice(false);
     if (MetaWorldController* world = controller.Get())
         PrefsSaves::SavePlayerWorldBuilding(world->WorldId, Id, true);
+    if (settings) {
+        PlayModel(settings->buildTrigger);
+        Feedback(settings->buildFeedback);
+    }
 }
 
 void MetaWorldBuilding::CheckForDefense() {
@@ -85,8 +119,11 @@ void MetaWorldBuilding::CheckForDefense() {
 }
 
 void MetaWorldBuilding::Destroy() {
-    SetState(false);
     DisableAttack();
+    State = false;
+    // The knock-down clip takes the model away itself; without one it goes at once.
+    if (!settings || !PlayModel(settings->destroyTrigger)) ShowModel(false);
+    if (settings) Feedback(settings->destroyFeedback);
 }
 
 void MetaWorldBuilding::Defend() {

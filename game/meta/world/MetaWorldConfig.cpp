@@ -33,6 +33,15 @@ std::shared_ptr<MetaWorldConfig> MetaWorldConfig::Load(const engine::AssetReader
     return config;
 }
 
+void MetaWorldConfig::SetupIds() {
+    for (size_t i = 0; i < worlds.size(); ++i) {
+        if (!worlds[i] || worlds[i]->WorldId == static_cast<int>(i)) continue;
+        auto numbered = std::make_shared<MetaWorld>(*worlds[i]);
+        numbered->WorldId = static_cast<int>(i);
+        worlds[i] = numbered;
+    }
+}
+
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
     engine::Assets::RegisterKind<MetaWorldBuildingData>("MetaWorldBuildingData",

@@ -38,6 +38,9 @@ public:
     std::vector<std::shared_ptr<const MetaWorldBuildingData>> buildingData;
     int minReward = 0;
     int maxReward = 0;
+    // The world's index in its config, given by MetaWorldConfig::SetupIds; every world created from it
+    // carries it. -1 until then.
+    int WorldId = -1;
 
     static std::shared_ptr<MetaWorld> Load(const engine::AssetReader& reader);
 };
@@ -45,6 +48,10 @@ public:
 class MetaWorldConfig : public engine::Asset {
 public:
     std::vector<std::shared_ptr<const MetaWorld>> worlds;
+
+    // Numbers the worlds by their place in the list. The worlds are the shared loaded assets, so each one
+    // numbered is a copy of its own.
+    void SetupIds();
 
     static std::shared_ptr<MetaWorldConfig> Load(const engine::AssetReader& reader);
 };

@@ -29,6 +29,13 @@ int MetaWorldManager::Reward() const {
     return engine::Random::Range(world.minReward, world.maxReward);
 }
 
+void MetaWorldManager::Start() {
+    if (wasDestroyed || !WorldConfig) return;
+    auto numbered = std::make_shared<MetaWorldConfig>(*WorldConfig);
+    numbered->SetupIds();
+    WorldConfig = numbered;
+}
+
 void MetaWorldManager::Update() {
     if (DeveloperKeys::GetKeyDown(engine::KeyCode::F)) GetAttacked();
 }
@@ -38,7 +45,7 @@ MetaWorldController* MetaWorldManager::GenerateWorld(engine::Transform& root, Wo
     engine::GameObject* go = engine::Instantiate(world.controller, &root);
     MetaWorldController* controller = go ? go->GetComponent<MetaWorldController>() : nullptr;
     if (!controller) return nullptr;
-    controller->WorldId = CurrentWorldId();
+    controller->WorldId = world.WorldId >= 0 ? world.WorldId : CurrentWorldId();
     CurrentWorldController = engine::Ref<MetaWorldController>(controller);
     controller->GenerateWorld(state == WorldState::Player, world.buildingData, world.Path());
     return controller;

@@ -23,6 +23,8 @@ public:
     const MetaWorld& CurrentWorldConfig() const;
     int Reward() const;
 
+    // Numbers the worlds (on a copy of the config of its own).
+    void Start() override;
     void Update() override;
 
     MetaWorldController* GenerateWorld(engine::Transform& root, WorldState state);

@@ -2,12 +2,15 @@
 // confetti of a finished pet.
 
 #include "game/scenes/MetaTemplates.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/windows/WindowTemplateRegistry.h"
+#include "game/meta/petdisplay/PelkoAnimationEvents.h"
+#include "game/meta/petdisplay/PelkoAnimationStrings.h"
 #include "game/meta/petdisplay/PelkoController.h"
 #include "game/meta/reward/DogCompleteWindow.h"
 #include "game/meta/reward/RewardUnlockedWindow.h"
@@ -21,24 +24,60 @@ namespace {
 using Pelko::ItemType;
 using Pelko::PelkoController;
 
+// The pet's body moves as one: it breathes, blinks now and then and mutters a little; the love animation
+// hops and wiggles with a big open smile and happy closed eyes. The face changes are the clips' events.
+std::shared_ptr<const engine::AnimatorController> PetAnimation(const std::string& loveTrigger) {
+    using Events = Pelko::PelkoAnimationEvents;
+    auto idle = std::make_shared<engine::AnimationClip>("Idle", 4.0f, true);
+    idle->AddTrack("", engine::AnimProperty::LocalScaleY, {{0.0f, 1.0f}, {2.0f, 1.025f}, {4.0f, 1.0f}});
+    idle->AddTrack("", engine::AnimProperty::LocalPositionY, {{0.0f, 0.0f}});
+    idle->AddTrack("", engine::AnimProperty::LocalEulerZ, {{0.0f, 0.0f}});
+    idle->AddEvent<Events>(2.6f, "CloseEyes", &Events::CloseEyes);
+    idle->AddEvent<Events>(2.75f, "OpenEyes", &Events::OpenEyes);
+    idle->AddEvent<Events>(3.3f, "OpenMouthSmall", &Events::OpenMouthSmall);
+    idle->AddEvent<Events>(3.45f, "CloseMouth", &Events::CloseMouth);
+    idle->AddEvent<Events>(3.6f, "DefaultMouth", &Events::DefaultMouth);
+    auto love = std::make_shared<engine::AnimationClip>("Love", 1.6f);
+    love->AddTrack("", engine::AnimProperty::LocalPositionY,
+                   {{0.0f, 0.0f}, {0.2f, 70.0f}, {0.4f, 0.0f}, {0.6f, 45.0f}, {0.8f, 0.0f}});
+    love->AddTrack("", engine::AnimProperty::LocalEulerZ,
+                   {{0.8f, 0.0f}, {0.95f, 8.0f}, {1.1f, -8.0f}, {1.25f, 5.0f}, {1.4f, 0.0f}});
+    love->AddTrack("", engine::AnimProperty::LocalScaleY, {{0.0f, 1.0f}, {0.4f, 0.92f}, {0.5f, 1.0f}});
+    love->AddEvent<Events>(0.0f, "OpenMouthBig", &Events::OpenMouthBig);
+    love->AddEvent<Events>(0.05f, "CloseEyes", &Events::CloseEyes);
+    love->AddEvent<Events>(1.3f, "OpenEyes", &Events::OpenEyes);
+    love->AddEvent<Events>(1.45f, "DefaultMouth", &Events::DefaultMouth);
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddParameter(loveTrigger, engine::AnimatorParameterType::Trigger);
+    c->AddState("Idle", idle);
+    c->AddState("Love", love);
+    c->AddAnyStateTransition("Love").When(loveTrigger);
+    c->AddTransition("Love", "Idle").AfterExitTime(1.0f);
+    return c;
+}
+
 // A round, friendly pet drawn with flat shapes: the face is the fur slot, the eyes and the mouth their own
-// slots; outfit parts sit on anchors above, below and beside the face.
+// slots; its ears and nose follow its data; outfit parts sit on anchors above, below and beside the face.
 const engine::TemplateRegistration kPetModel(MetaTemplates::kPetModel, [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({520, 520});
-    engine::Transform& t = root.GetTransform();
     auto& pet = root.AddComponent<PelkoController>();
     pet.materialsSettings = engine::Assets::Load<Pelko::PelkoMaterialsSettings>(MetaTemplates::kPetMaterials);
-    pet.backgroundRenderer = MetaUi::Circle(t, "Background", {0, 0}, 520, MetaUi::kTrack);
-    MetaUi::Circle(t, "EarLeft", {-150, 150}, 150, MetaUi::kInk);
-    MetaUi::Circle(t, "EarRight", {150, 150}, 150, MetaUi::kInk);
+    pet.animationStringsSettings =
+        engine::Assets::Load<Pelko::PelkoAnimationStrings>(MetaTemplates::kPetAnimationStrings);
+    pet.backgroundRenderer = MetaUi::Circle(root.GetTransform(), "Background", {0, 0}, 520, MetaUi::kTrack);
+    auto& body = MetaUi::Stretched(root.GetTransform(), "Body");
+    engine::Transform& t = body.GetTransform();
+    pet.earRenderers[0] = MetaUi::Circle(t, "EarLeft", {-150, 150}, 150, MetaUi::kInk);
+    pet.earRenderers[1] = MetaUi::Circle(t, "EarRight", {150, 150}, 150, MetaUi::kInk);
     pet.petSkinRenderer[PelkoController::kFurSlot].push_back(
         MetaUi::Circle(t, "Face", {0, -10}, 380, engine::Color::White()));
     auto& eyes = MetaUi::Node(t, "Eyes", {0, 30}, {200, 60});
     auto& eyeLeft = MetaUi::Circle(eyes.GetTransform(), "EyeLeft", {-65, 0}, 56, engine::Color::Black());
     auto& eyeRight = MetaUi::Circle(eyes.GetTransform(), "EyeRight", {65, 0}, 56, engine::Color::Black());
     pet.petSkinRenderer[PelkoController::kEyesSlot] = {eyeLeft, eyeRight};
+    pet.noseRenderer = MetaUi::Circle(t, "Nose", {0, -40}, 44, MetaUi::kInk);
     pet.petSkinRenderer[PelkoController::kMouthSlot].push_back(
-        MetaUi::Panel(t, "Mouth", {0, -90}, {110, 46}, engine::Color::Black()));
+        MetaUi::Panel(t, "Mouth", {0, -100}, {110, 46}, engine::Color::Black()));
     auto& shirt = MetaUi::Node(t, "Shirt", {0, -230}, {300, 90});
     pet.shirtRoot = shirt;
     pet.shirtRenderer[0] =
@@ -57,6 +96,10 @@ const engine::TemplateRegistration kPetModel(MetaTemplates::kPetModel, [](engine
             MetaUi::Node(t, "Anchor" + Pelko::ItemTypeName(type), at, {10, 10}).GetTransform();
         pet.AllOutfitSettings.push_back(anchor);
     }
+    auto& animator = body.AddComponent<engine::Animator>();
+    animator.SetController(PetAnimation(pet.animationStringsSettings->LoveTriggerString));
+    pet.anim = animator;
+    body.AddComponent<Pelko::PelkoAnimationEvents>().TargetController = pet;
 });
 
 // Outfit parts: one glyph each, coloured.

@@ -84,7 +84,7 @@ TEST_F(ThemesTest, WithoutThePanelTheThirdStepUnlocksAndTheLastThemeWrapsToTheFi
     EXPECT_EQ(Saved(BackgroundManager::CURRENT_BACKGROUND), 0);
 }
 
-TEST_F(ThemesTest, ThePanelTruncatesItsPercentageAndUnlocksWhenTheFillEnds) {
+TEST_F(ThemesTest, ThePanelTruncatesItsPercentageAndShowsAnUnlockSavedTheMomentItHappened) {
     BackgroundManager& themes = Build(true);
     EXPECT_EQ(themes.percentageBox->Text(), "0% completed");
     themes.UpdateBackgroundStatus(0);
@@ -94,26 +94,32 @@ TEST_F(ThemesTest, ThePanelTruncatesItsPercentageAndUnlocksWhenTheFillEnds) {
     h.StepSeconds(2.5);
     EXPECT_EQ(themes.percentageBox->Text(), "66% completed");
     themes.UpdateBackgroundStatus(0);
-    h.Step(2);
-    EXPECT_EQ(Saved(BackgroundManager::UNLOCK_STATUS), 3);
-    EXPECT_TRUE(themes.IsUnlockPending());
-    EXPECT_EQ(Saved(BackgroundManager::CURRENT_BACKGROUND), 0);
-    h.StepSeconds(1.5);
+    // On disk before the fill has moved at all.
     EXPECT_EQ(Saved(BackgroundManager::CURRENT_BACKGROUND), 1);
     EXPECT_EQ(Saved(BackgroundManager::UNLOCK_STATUS), 0);
-    EXPECT_FALSE(themes.IsUnlockPending());
+    h.StepSeconds(0.5);
+    EXPECT_GT(themes.imageFill->FillAmount(), 0.67f);
+    // The fill reaches the top, then the panel starts over for the theme after.
+    h.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(themes.imageFill->FillAmount(), 0.0f);
+    h.StepSeconds(1.0);
+    EXPECT_EQ(themes.percentageBox->Text(), "0% completed");
 }
 
-TEST_F(ThemesTest, TwoStepsFromTheLastPointUnlockOnceAndABuyWaitsForThePendingUnlock) {
+TEST_F(ThemesTest, StepsAndBuysCloseTogetherEachCountAndABuyUnlocksAtOnce) {
     engine::Preferences::SetInt(BackgroundManager::UNLOCK_STATUS, 2);
     BackgroundManager& themes = Build(true);
     themes.UpdateBackgroundStatus(0);
     themes.UpdateBackgroundStatus(0);
+    EXPECT_EQ(Saved(BackgroundManager::CURRENT_BACKGROUND), 1);
+    EXPECT_EQ(Saved(BackgroundManager::UNLOCK_STATUS), 1);
     h.Step(2);
     themes.BuyNextBackground();
-    h.StepSeconds(2.0);
-    EXPECT_EQ(Saved(BackgroundManager::CURRENT_BACKGROUND), 1);
+    EXPECT_EQ(Saved(BackgroundManager::CURRENT_BACKGROUND), 2);
     EXPECT_EQ(Saved(BackgroundManager::UNLOCK_STATUS), 0);
+    EXPECT_FALSE(themes.CanBuyNext());
+    h.StepSeconds(2.0);
+    EXPECT_EQ(themes.percentageBox->Text(), "0% completed");
 }
 
 TEST_F(ThemesTest, SavedNumbersOutsideTheListAreWrappedOrClampedAndLogged) {

@@ -84,14 +84,10 @@ TEST_F(PetsTest, SpendsCountTowardItemsThenMoveOnToTheNextPetInOrder) {
     EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(PetsTest, TheAmountIsSavedOnlyAtPauseOrQuitAndAKillAfterAnUnlockStartsTheNextItemAtZero) {
+TEST_F(PetsTest, TheAmountIsOnDiskAtEverySpendAndAKillAfterAnUnlockStartsTheNextItemAtZero) {
     Launch();
     Give(10);
     Spend(1);
-    EXPECT_FALSE(engine::Preferences::HasKey(PelkoPrefsSaves::kAmountSpent));
-    h.GetWorld().RaisePause(false);
-    EXPECT_FALSE(engine::Preferences::HasKey(PelkoPrefsSaves::kAmountSpent));
-    h.GetWorld().RaisePause(true);
     EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 1);
     Spend(1); // unlocks item 0; then the game is killed
     EXPECT_FALSE(engine::Preferences::HasKey(PelkoPrefsSaves::kAmountSpent));
@@ -99,9 +95,12 @@ TEST_F(PetsTest, TheAmountIsSavedOnlyAtPauseOrQuitAndAKillAfterAnUnlockStartsThe
     EXPECT_EQ(Pets().CurrentDataInfo->CurrentUnlockableIndex, 1);
     EXPECT_EQ(Pets().CurrentDataInfo->CurrentUnlockableProgressInfo().CurrentAmountSpent, 0);
     EXPECT_EQ(Pets().CurrentDataInfo->TotalAmountSpent(), 2);
+    Spend(2);
+    h.GetWorld().RaisePause(true);
+    EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 2);
 }
 
-TEST_F(PetsTest, AFinishedLastPetStaysFinishedAndCountsNothingMore) {
+TEST_F(PetsTest, AFinishedLastPetAnnouncesItsLastItemAndTheFinishAgainOnEveryLaterSpend) {
     engine::Preferences::SetInt(PelkoPrefsSaves::kPlayerLevel, 1);
     Launch();
     Give(20);
@@ -110,14 +109,19 @@ TEST_F(PetsTest, AFinishedLastPetStaysFinishedAndCountsNothingMore) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.25", "pet 1.25", "unlock Eyes at 0",
                                                 "finished Second", "updated"}));
     EXPECT_EQ(PelkoPrefsSaves::CurrentPlayerLevel(), 1);
-    // Written at once, so a kill now still finds the pet finished.
     EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 5);
     Spend(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"updated"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.5", "pet 1.5", "unlock Eyes at 0", "finished Second",
+                                                "updated"}));
+    EXPECT_EQ(PelkoPrefsSaves::CurrentAmountSpentOnUnlockable(), 6);
+    // After a restart the amount stands as saved, past the cost, and the next spend unlocks again.
     Pets().GenerateNewInfo();
     EXPECT_TRUE(Pets().IsLastPetFinished());
+    EXPECT_EQ(Pets().CurrentDataInfo->TotalAmountSpent(), 6);
     Spend(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"updated"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"item 1.75", "pet 1.75", "unlock Eyes at 0",
+                                                "finished Second", "updated"}));
+    EXPECT_EQ(PelkoPrefsSaves::CurrentPlayerLevel(), 1);
 }
 
 TEST_F(PetsTest, SavedNumbersOutOfRangeAreClampedAndLogged) {
