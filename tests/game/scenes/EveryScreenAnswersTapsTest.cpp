@@ -15,12 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/gameplay/Gameboard.h"
-#include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/gamelevels/LevelManager.h"
+#include "game/framework/cheats/CheatsWindow.h"
 #include "game/framework/windows/WindowCreator.h"
-#include "game/level/manager/GameServiceManager.h"
+#include "game/level/pause/VantorPauseScreenWindow.h"
+#include "game/level/windows/SettingsWindow.h"
 #include "game/level/windows/VantorReviveScreenWindow.h"
-#include "game/meta/pets/PelkoPlayerLevelProvider.h"
 #include "game/meta/reward/HoldRewardButton.h"
 #include "game/meta/reward/RewardUnlockedWindow.h"
 
@@ -33,9 +33,6 @@
 #include <string>
 
 namespace {
-
-using Zanto::Economy::Currency;
-using Zanto::Economy::CurrencyManager;
 
 class ScreenFixture {
 public:
@@ -78,6 +75,17 @@ public:
         h.StepSeconds(3.0);
     }
     void Settle(double seconds = 2.0) { h.StepSeconds(seconds); }
+    // A debug build's level with the cheat window opened through its button, on the tab pressed (none:
+    // the first).
+    void Cheats(const std::string& tab) {
+        Level(3, true);
+        taps.TapControl("CheatsButton");
+        Settle();
+        ASSERT_TRUE(Zanto::WindowCreator::Instance->CheckIfAlreadyExists<Zanto::Cheats::CheatsWindow>());
+        if (tab.empty()) return;
+        taps.TapControl(tab);
+        Settle();
+    }
 
     engine::testing::Harness h;
     screentaps::Tapper taps{h};
@@ -112,6 +120,7 @@ const ScreenCase kScreens[] = {
          f.Level(3);
          f.taps.TapControl("PauseButton");
          f.Settle();
+         ASSERT_TRUE(Windows().CheckIfAlreadyExists<Zanto::Vantor::Pause::VantorPauseScreenWindow>());
      }},
     {"Settings",
      [](ScreenFixture& f) {
@@ -120,6 +129,7 @@ const ScreenCase kScreens[] = {
          f.Settle();
          f.taps.TapControl("Settings");
          f.Settle();
+         ASSERT_TRUE(Windows().CheckIfAlreadyExists<Zanto::Vantor::SettingsWindow>());
      }},
     {"Win",
      [](ScreenFixture& f) {
@@ -164,6 +174,7 @@ const ScreenCase kScreens[] = {
          f.Home(0, 5);
          f.taps.TapControl("DressUpButton");
          f.Settle();
+         ASSERT_TRUE(f.InScene("Reward"));
      }},
     {"RewardUnlocked",
      [](ScreenFixture& f) {
@@ -181,35 +192,18 @@ const ScreenCase kScreens[] = {
          f.Home();
          f.taps.TapControl("SlotsButton");
          f.Settle();
+         ASSERT_TRUE(f.InScene("SlotMachine"));
      }},
     {"MetaWorld",
      [](ScreenFixture& f) {
          f.Home(5000);
          f.taps.TapControl("WorldButton");
          f.Settle();
+         ASSERT_TRUE(f.InScene("MetaWorld"));
      }},
-    {"CheatsLevelTab",
-     [](ScreenFixture& f) {
-         f.Level(3, true);
-         f.taps.TapControl("CheatsButton");
-         f.Settle();
-     }},
-    {"CheatsSpeedTab",
-     [](ScreenFixture& f) {
-         f.Level(3, true);
-         f.taps.TapControl("CheatsButton");
-         f.Settle();
-         f.taps.TapControl("SpeedTab/Inactive");
-         f.Settle();
-     }},
-    {"CheatsCurrencyTab",
-     [](ScreenFixture& f) {
-         f.Level(3, true);
-         f.taps.TapControl("CheatsButton");
-         f.Settle();
-         f.taps.TapControl("CurrencyTab/Inactive");
-         f.Settle();
-     }},
+    {"CheatsLevelTab", [](ScreenFixture& f) { f.Cheats(""); }},
+    {"CheatsSpeedTab", [](ScreenFixture& f) { f.Cheats("SpeedTab/Inactive"); }},
+    {"CheatsCurrencyTab", [](ScreenFixture& f) { f.Cheats("CurrencyTab/Inactive"); }},
 };
 
 class EveryScreenAnswersTaps : public ::testing::TestWithParam<ScreenCase> {};
