@@ -115,6 +115,12 @@ const ScreenCase kScreens[] = {
     {"Level2", [](ScreenFixture& f) { f.Level(2); }},
     {"Level5PowerUpBar", [](ScreenFixture& f) { f.Level(5); }},
     {"Level20", [](ScreenFixture& f) { f.Level(20); }},
+    {"Level20PowerUpSelected",
+     [](ScreenFixture& f) {
+         f.Level(20);
+         f.taps.TapControl("Active/Tap"); // the first button the bar shows
+         f.Settle(1.0);
+     }},
     {"Pause",
      [](ScreenFixture& f) {
          f.Level(3);

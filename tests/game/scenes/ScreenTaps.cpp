@@ -175,6 +175,8 @@ Scan Tapper::ScanScreen() {
         int behind = 0;
         const std::vector<glm::vec2> points = TapPoints(box);
         for (glm::vec2 at : points) {
+            // A screen that changes under the scan (a face swapped for another) has nothing left to tap.
+            if (!ref || !ref->IsActiveAndEnabled() || !ref->IsInteractable()) break;
             ++scan.points;
             engine::EventSystem::RaycastAll(at, hits);
             const engine::RaycastResult top = hits.empty() ? engine::RaycastResult{} : hits.front();
