@@ -1,12 +1,14 @@
 #pragma once
 // Pointer events of the UI. A component takes an event by deriving from the handler it wants; the event
 // system sends each event to the first object, from the top-most graphic under the pointer upwards, that
-// has an enabled component with that handler.
+// has an enabled component with that handler, and there to every enabled component with it, in component
+// order (a button and a hold behaviour beside it both hear the press).
 
 #include <glm/vec2.hpp>
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 struct PointerEventData {
@@ -64,5 +66,9 @@ public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
+
+// Whether the component takes any pointer or selection event above: its object is then a control, and
+// the object's own graphics catch the pointer.
+bool TakesPointerEvents(const Component& component);
 
 } // namespace engine

@@ -60,16 +60,32 @@ void DrawPass(DrawList& out) {
         c->Draw(out);
 }
 
+// Sends the event to every enabled handler on the first object that has one, in component order. A
+// handler may add, remove or disable components, so the list is taken first and each is checked again
+// just before its call.
 template <class T, class Fn> GameObject* Send(GameObject* start, Fn fn) {
     GameObject* owner = nullptr;
-    if (T* h = FindHandler<T>(start, &owner)) {
-        World::Guarded("a pointer event", dynamic_cast<Object*>(h), [&] { fn(*h); });
-        return owner;
+    if (!FindHandler<T>(start, &owner)) return nullptr;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& c : owner->Components())
+        if (dynamic_cast<T*>(c.get())) handlers.emplace_back(c.get());
+    const Ref<GameObject> keep(owner);
+    for (const Ref<Component>& ref : handlers) {
+        Component* c = ref.Get();
+        if (!c || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
+        World::Guarded("a pointer event", c, [&] { fn(*dynamic_cast<T*>(c)); });
     }
-    return nullptr;
+    return keep.Get();
 }
 
 } // namespace
+
+bool TakesPointerEvents(const Component& c) {
+    return dynamic_cast<const IPointerDownHandler*>(&c) || dynamic_cast<const IPointerUpHandler*>(&c) ||
+           dynamic_cast<const IPointerClickHandler*>(&c) || dynamic_cast<const IBeginDragHandler*>(&c) ||
+           dynamic_cast<const IDragHandler*>(&c) || dynamic_cast<const IEndDragHandler*>(&c) ||
+           dynamic_cast<const ISelectHandler*>(&c) || dynamic_cast<const IDeselectHandler*>(&c);
+}
 
 void EventSystem::EnsureInstalled() {
     State& s = S();

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -21,6 +22,25 @@ void Graphic::SetColor(const Color& c) {
     if (c == m_color) return;
     m_color = c;
     m_dirty = true;
+}
+
+bool Graphic::RaycastTarget() const {
+    switch (m_raycastTarget) {
+    case Targeting::Always: return true;
+    case Targeting::Never: return false;
+    case Targeting::Control: break;
+    }
+    return IsControlGraphic();
+}
+
+bool Graphic::IsControlGraphic() const {
+    for (const auto& c : GetGameObject().Components())
+        if (c->IsAlive() && c->Enabled() && TakesPointerEvents(*c)) return true;
+    for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
+        for (const auto& c : t->GetGameObject().Components())
+            if (const auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->IsAlive() && s->Enabled())
+                if (s->TargetGraphic() == this) return true;
+    return false;
 }
 
 RectTransform& Graphic::GetRectTransform() const {

@@ -20,9 +20,16 @@ public:
 
     const Color& GetColor() const { return m_color; }
     void SetColor(const Color& c);
-    // Catches the pointer (and so blocks what lies behind it).
-    bool RaycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+    // Whether it catches the pointer (and so blocks what lies behind it). A graphic says so itself, or
+    // else it catches the pointer only when it is a control's own: its object takes pointer events, or
+    // it is the target graphic of a control above it. So labels, icons and badges laid over a button
+    // never swallow the tap meant for it; a backdrop that must stop taps to what lies below says so.
+    bool RaycastTarget() const;
+    void SetRaycastTarget(bool v) { m_raycastTarget = v ? Targeting::Always : Targeting::Never; }
+    // Back to the default: a target exactly when it belongs to a control.
+    void ResetRaycastTarget() { m_raycastTarget = Targeting::Control; }
+    // Whether this graphic draws a control (the default rule above, whatever it was told).
+    bool IsControlGraphic() const;
     // A tint laid over the colour when drawing (button press looks use it); white by default.
     const Color& Tint() const { return m_tint; }
     void SetTint(const Color& c) { m_tint = c; }
@@ -52,7 +59,8 @@ protected:
 private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
-    bool m_raycastTarget = true;
+    enum class Targeting { Control, Always, Never };
+    Targeting m_raycastTarget = Targeting::Control;
     bool m_dirty = true;
     float m_builtWidth = -1.0f, m_builtHeight = -1.0f;
     float m_builtPivotX = -1.0f, m_builtPivotY = -1.0f;

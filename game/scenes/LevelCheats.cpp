@@ -14,10 +14,12 @@
 namespace Zanto {
 namespace {
 
-// A canvas of their own above the level's screens: the cheat button (debug builds) and four invisible
-// corner buttons (other builds: TopLeft, TopRight, BottomRight, BottomLeft, each within 2 seconds). The
-// canvas is also a window root, made last, so windows go to the level's own root when the scene has one
-// and the cheat window still opens in a scene that has none.
+// A canvas of their own below the level's screens: the cheat button (debug builds) and four invisible
+// corner buttons (other builds: TopLeft, TopRight, BottomRight, BottomLeft, each within 2 seconds). Below,
+// so they take only the taps nothing of the game takes: an invisible corner never eats the corner of a
+// power-up button, and the cheat button never lies over a window, the cheat window included. The canvas
+// is also a window root, made last, so windows go to the level's own root when the scene has one and the
+// cheat window still opens in a scene that has none.
 
 engine::Button& AddCheatButton(engine::Transform& canvas, const char* name, glm::vec2 anchor, glm::vec2 size,
                                engine::Color color) {
@@ -39,7 +41,7 @@ engine::Button& AddCheatButton(engine::Transform& canvas, const char* name, glm:
 void AddLevelCheats() {
     auto& canvasObject = engine::GameObject::Create("CheatsCanvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetSortingOrder(1000);
+    canvas.SetSortingOrder(-100);
     engine::Transform& root = canvasObject.GetTransform();
 
     engine::Button& visible =

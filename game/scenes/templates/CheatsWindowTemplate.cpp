@@ -140,7 +140,9 @@ void BuildCurrencyTab(engine::Transform& content) {
 const WindowTemplateRegistration<CheatsWindow> kCheatsWindow("CheatsWindow", [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Image>().SetColor(kPanel);
+    auto& backdrop = root.AddComponent<engine::Image>();
+    backdrop.SetColor(kPanel);
+    backdrop.SetRaycastTarget(true); // the level below takes no tap while the cheats are open
     auto& window = root.AddComponent<CheatsWindow>();
     engine::Ref<CheatsWindow> ref(window);
 

@@ -287,7 +287,9 @@ GameObject& Card(GameObject& root, const char* icon, const Color& iconColor, con
                  const std::string& line) {
     root.AddComponent<engine::RectTransform>().Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    Panel(root, kDim, "White").SetType(engine::ImageType::Simple);
+    auto& shade = Panel(root, kDim, "White");
+    shade.SetType(engine::ImageType::Simple);
+    shade.SetRaycastTarget(true); // nothing below the window takes a tap while it is open
     auto& card = Child(root.GetTransform(), "Card", kCentre, {0, -20}, {880, 860});
     Panel(card, Color(0.16f, 0.18f, 0.31f, 0.98f));
     auto& badge = Child(card.GetTransform(), "Badge", kTop, {0, 110}, {230, 230});

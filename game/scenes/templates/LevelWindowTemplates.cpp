@@ -59,7 +59,9 @@ engine::Button& AddButton(engine::Transform& parent, const std::string& name, co
 engine::Transform& AddPanel(engine::GameObject& root, glm::vec2 size) {
     root.AddComponent<engine::RectTransform>().Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Image>().SetColor(kShade);
+    auto& shade = root.AddComponent<engine::Image>();
+    shade.SetColor(kShade);
+    shade.SetRaycastTarget(true); // nothing below the window takes a tap while it is open
     auto& panel = engine::GameObject::Create("Panel", &root.GetTransform());
     Place(panel, {0, 0}, size);
     panel.AddComponent<engine::Image>().SetColor(kPanel);

@@ -127,6 +127,7 @@ engine::GameObject& WindowCard(engine::GameObject& root, const std::string& titl
     root.AddComponent<engine::CanvasGroup>();
     auto& shade = MetaUi::Stretched(root.GetTransform(), "Shade").AddComponent<engine::Image>();
     shade.SetColor(MetaUi::kShade);
+    shade.SetRaycastTarget(true); // nothing below the window takes a tap while it is open
     engine::Image& card = MetaUi::Panel(root.GetTransform(), "Card", {0, 0}, {860, 900}, MetaUi::kCard);
     engine::Image& ribbon = MetaUi::Panel(card.GetTransform(), "Ribbon", {0, 400}, {640, 130}, accent);
     MetaUi::Text(ribbon.GetTransform(), "Title", title, {0, 0}, {600, 120}, 60, engine::Color::White(), true);

@@ -101,7 +101,9 @@ void BuildWindow(engine::GameObject& root, const std::string& title, const std::
                  const char* picture = nullptr) {
     root.AddComponent<engine::RectTransform>().Stretch();
     root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Image>().SetColor(kShade);
+    auto& shade = root.AddComponent<engine::Image>();
+    shade.SetColor(kShade);
+    shade.SetRaycastTarget(true); // the board and the bar wait until the window is dismissed
     auto& panel = engine::GameObject::Create("Panel", &root.GetTransform());
     Place(panel, {0, 0}, {860, 900});
     panel.AddComponent<engine::Image>().SetColor(kPanel);

@@ -22,7 +22,7 @@ TEST(WorldCanvasTest, GraphicRaycastThroughTheCamera) {
     canvasGo.GetTransform().SetLocalScale(glm::vec3(0.01f));
     canvasGo.GetTransform().SetEulerAngles({90, 0, 0});
     auto& button = engine::GameObject::Create("Card", &canvasGo.GetTransform());
-    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Image>().SetRaycastTarget(true); // a card that stops the pointer
     button.GetComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
     h.Step();
 

@@ -91,7 +91,7 @@ TEST_F(PowerUpAiming, AReleaseWithNothingAimedDisarmsOnce) {
 }
 
 TEST_F(PowerUpAiming, AReleaseOverTheInterfaceKeepsThePowerUpArmedAndAimed) {
-    // A world-space panel lying over the board's lower rows.
+    // A world-space panel lying over the board's lower rows, one that stops the pointer.
     auto& canvasObject = engine::GameObject::Create("WorldCanvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -101,7 +101,7 @@ TEST_F(PowerUpAiming, AReleaseOverTheInterfaceKeepsThePowerUpArmedAndAimed) {
     canvasObject.GetTransform().SetLocalScale(glm::vec3(0.01f));
     canvasObject.GetTransform().SetEulerAngles({90, 0, 0});
     auto& panel = engine::GameObject::Create("Panel", &canvasObject.GetTransform());
-    panel.AddComponent<engine::Image>();
+    panel.AddComponent<engine::Image>().SetRaycastTarget(true);
     panel.GetComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
     input->worldSpaceCanvas = engine::Ref<engine::Canvas>(canvas);
     h.Step();
