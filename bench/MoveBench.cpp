@@ -19,6 +19,8 @@
 #include "game/board/utils/GridUtils.h"
 #include "game/level/goal/GoalManager.h"
 
+#include "bench/Smoke.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -124,7 +126,7 @@ void BM_ScriptedMoves(benchmark::State& state) {
         if (played.moves < kMoves) state.SkipWithError("the level stopped before 200 moves");
     }
 }
-BENCHMARK(BM_ScriptedMoves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ScriptedMoves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(Measured(3, 1));
 
 } // namespace
 
