@@ -62,8 +62,6 @@ bool PickSwap(const Gameboard& board, engine::SubtractiveRandom& random, GridNod
 
 Played PlayLevel() {
     engine::World::Reset();
-    // Nothing is drawn: there is no camera, and the covered-cap pass that prepares drawing is off.
-    engine::RenderSystem::SetHideCoveredCaps(false);
     auto settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
     auto level = std::make_shared<LevelDataSO>(*engine::Assets::Load<LevelDataSO>("Levels/Level_1.json"));
     level->isEnergyInfinite = true;
