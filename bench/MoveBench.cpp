@@ -3,9 +3,10 @@
 // BM_ScriptedMoves: the first shipped level (its tuning asset, tile kinds and start layout) on a headless
 // board, played by 200 scripted swaps of two neighbouring stacks with different top colours, each started
 // once the board is idle and followed to its move-complete event. Frames of 1/60 s on the virtual clock,
-// nothing drawn. Energy is endless and the goal out of reach so the level never ends. "speedup" is game
-// seconds per wall-clock second (target: at least 1000); the peak resident memory of the process prints
-// at the end (target: under 64 MB).
+// nothing drawn (there is no camera, and the engine skips the drawing work nobody would see). Energy is
+// endless and the goal out of reach so the level never ends. "speedup" is game seconds per wall-clock second
+// (target: at least 1500, the median of the repetitions); the peak resident memory of the process prints at
+// the end (target: at most 32 MB).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -13,11 +13,11 @@ GlyphAtlas& GlyphAtlas::Get() {
 }
 
 GlyphAtlas::GlyphAtlas() : m_texture(Texture::Create(kSize, kSize)) {
-    Reset();
+    Reset(false); // a new texture is clear already
 }
 
-void GlyphAtlas::Reset() {
-    SDL_FillRect(&m_texture->Surface(), nullptr, 0);
+void GlyphAtlas::Reset(bool clear) {
+    if (clear) SDL_FillRect(&m_texture->Surface(), nullptr, 0);
     // A 4x4 white block at the corner, for underlines.
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

@@ -36,7 +36,7 @@ public:
 
 private:
     GlyphAtlas();
-    void Reset();
+    void Reset(bool clear = true);
     bool Place(int w, int h, int& x, int& y);
 
     std::shared_ptr<Texture> m_texture;
