@@ -42,6 +42,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -363,50 +364,51 @@ void BM_PlayLevelToEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayLevelToEnd)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Allocations per steady frame (built for drawing and painted by the rasteriser) once a scene has settled:
-// must be 0.
-void CountSteadyFrames(benchmark::State& state) {
-    FramePainter painter(FramePainter::Paint::Rasterizer);
-    for (int i = 0; i < 240; ++i)
-        painter.Frame();
-    const long before = g_allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        painter.Frame();
-        ++frames;
+// Allocations per steady frame (built for drawing and painted by the rasteriser) once the scene that
+// `start` brings up (true when it came up) has settled: must be 0.
+template <class Start> void CountSteadyFrames(benchmark::State& state, Start start, const char* scene) {
+    if (!VANTOR_COUNT_ALLOCATIONS || !start()) {
+        state.SkipWithError(VANTOR_COUNT_ALLOCATIONS ? (std::string(scene) + " did not come up").c_str()
+                                                     : "allocations are not counted in sanitised builds");
+        for (auto _ : state) {
+        }
+        StopGame();
+        return;
     }
-    const double perFrame =
-        frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
-    state.counters["allocs_per_frame"] = perFrame;
-    if (perFrame > 0.0) state.SkipWithError("steady frames allocate");
+    {
+        FramePainter painter(FramePainter::Paint::Rasterizer);
+        for (int i = 0; i < 240; ++i)
+            painter.Frame();
+        const long before = g_allocations.load();
+        long frames = 0;
+        for (auto _ : state) {
+            painter.Frame();
+            ++frames;
+        }
+        const double perFrame =
+            frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+        state.counters["allocs_per_frame"] = perFrame;
+        if (perFrame > 0.0) state.SkipWithError("steady frames allocate");
+    }
+    StopGame();
 }
 
 // The largest level waiting for the player's first move.
 void BM_IdleLevelFrame(benchmark::State& state) {
-    int cells = 0;
-    if (!VANTOR_COUNT_ALLOCATIONS || !StartGameAt(LargestLevelIndex(cells))) {
-        state.SkipWithError(VANTOR_COUNT_ALLOCATIONS ? "the level did not come up"
-                                                     : "allocations are not counted in sanitised builds");
-        for (auto _ : state) {
-        }
-    } else {
-        CountSteadyFrames(state);
-    }
-    StopGame();
+    CountSteadyFrames(
+        state,
+        [] {
+            int cells = 0;
+            return StartGameAt(LargestLevelIndex(cells));
+        },
+        "the level");
 }
 BENCHMARK(BM_IdleLevelFrame)->Unit(benchmark::kMillisecond);
 
 // A returning player's Home.
 void BM_IdleHomeFrame(benchmark::State& state) {
-    if (!VANTOR_COUNT_ALLOCATIONS || !LaunchGame(1) || !AtHome()) {
-        state.SkipWithError(VANTOR_COUNT_ALLOCATIONS ? "Home did not come up"
-                                                     : "allocations are not counted in sanitised builds");
-        for (auto _ : state) {
-        }
-    } else {
-        CountSteadyFrames(state);
-    }
-    StopGame();
+    CountSteadyFrames(
+        state, [] { return LaunchGame(1) && AtHome(); }, "Home");
 }
 BENCHMARK(BM_IdleHomeFrame)->Unit(benchmark::kMillisecond);
 
