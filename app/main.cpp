@@ -225,6 +225,8 @@ int main(int argc, char** argv) {
         backend->SetTargetFrameRate(engine::Device::TargetFrameRate());
         backend->PollEvents();
         if (engine::Application::QuitRequested() || g_stopSignal != 0) break;
+        // Headless, nobody sees a frame: only the last of a counted run is drawn (for the screenshot).
+        if (opt.headless) engine::RenderSystem::SetFramesWanted(i == frames - 1);
         engine::World::Get().Step(delta);
         if (!engine::World::Get().FatalError().empty()) break;
         if (!sceneOptionDone) {
@@ -254,6 +256,11 @@ int main(int argc, char** argv) {
     }
 
     if (!opt.screenshot.empty()) {
+        if (!engine::RenderSystem::FramesWanted()) {
+            // The run stopped before the frame meant for the screenshot: draw the game as it stands.
+            engine::RenderSystem::SetFramesWanted(true);
+            engine::RenderSystem::BuildFrame();
+        }
         if (backend->SaveScreenshot(engine::RenderSystem::LastFrame(), opt.screenshot, error)) {
             engine::Log::Info("Screenshot written to " + opt.screenshot);
         } else {

@@ -34,6 +34,7 @@
 #include <new>
 
 #include "bench/CountingAllocator.h"
+#include "bench/Smoke.h"
 
 namespace {
 
@@ -198,9 +199,9 @@ BENCHMARK(BM_DrawFrame)
     ->Arg(2)
     ->Arg(7)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
+    ->Repetitions(Measured(7, 1))
     ->ReportAggregatesOnly(true)
-    ->MinTime(0.5);
+    ->MinTime(Measured(0.5, 0.01));
 
 // The same frame through SDL's software renderer (SDL_RenderGeometry), as a window without a GPU paints it.
 void BM_DrawFrameSdl(benchmark::State& state) {
@@ -231,9 +232,9 @@ BENCHMARK(BM_DrawFrameSdl)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(Measured(5, 1))
     ->ReportAggregatesOnly(true)
-    ->MinTime(0.5);
+    ->MinTime(Measured(0.5, 0.01));
 
 // Just the draw list (projection, shading, sorting, UI meshes), without painting.
 void BM_BuildDrawList(benchmark::State& state) {

@@ -1,22 +1,30 @@
-// Frame cost of the real game in the middle of a move, on the shipped level with the largest board.
+// Frame cost of the real game, on the shipped level with the largest board.
 //
-// BM_LevelMoveFrame: the game starts as `vantor --headless` does (launch scene, game mode, the Level scene
-// with everything it holds: board, goals, in-level screen), at 1080x1920, on a fresh data folder whose
-// level save points at the largest shipped board. Then swaps are played one after another and only the
-// frames while a move runs (tiles jumping, blasting, falling; particles flying) are timed. Two figures per
-// frame: the headless frame (the whole World step, which also builds the draw list) and the same frame
-// painted by our software rasteriser, as a screenshot or a window without a GPU would. The counters
-// "budget_median" and "painted_budget_median" are the median frame as a share of the 16.7 ms of 60 fps.
+// BM_LevelMoveFrame: the game starts as `vantor --headless` does (launch scene, game mode, Home), at
+// 1080x1920, on a fresh data folder whose level save points at the largest shipped board; the play button
+// is tapped and the Level scene comes up with everything it holds (board, goals, in-level screen). Then
+// swaps are played one after another and only the frames while a move runs (tiles jumping, blasting,
+// falling; particles flying) are timed. Three figures per frame: the headless frame (the whole World step,
+// which also builds the draw list), the same frame painted by our software rasteriser (as a screenshot
+// would be), and painted by SDL's own software renderer (as a window without a GPU would be). The counters
+// "budget_median", "painted_budget_median" and "sdl_budget_median" are the median frame as a share of the
+// 16.7 ms of 60 fps.
+// BM_PlayLevelToEnd: the first level played to its end, with the peak memory.
+// BM_IdleLevelFrame, BM_IdleHomeFrame: allocations per steady frame of the level and of Home (must be 0).
 
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SdlDrawer.h"
 #include "engine/platform/SoftwareRasterizer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/testing/InputInjection.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
 #include "game/board/leveldata/LevelDataSO.h"
@@ -28,14 +36,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
+
+#include "bench/CountingAllocator.h"
+#include "bench/Smoke.h"
 
 namespace {
 
@@ -102,12 +115,12 @@ std::shared_ptr<std::vector<engine::Ref<GridNode>>> RandomSwap(Gameboard& board,
     for (int z = 0; z < board.Height(); ++z)
         for (int x = 0; x < board.Width(); ++x) {
             GridNode* a = board.NodeAt(x, z);
-            if (!a || a->NodeState() != NodeState::FILLED) continue;
+            if (!a || a->NodeState() != NodeState::FILLED || a->IsBusy()) continue;
             for (const glm::ivec3& step : GridUtils::GetNeighbours(z)) {
                 const int nx = x + step.x, nz = z + step.z;
                 if (nx < 0 || nz < 0 || nx >= board.Width() || nz >= board.Height()) continue;
                 GridNode* b = board.NodeAt(nx, nz);
-                if (!b || b->NodeState() != NodeState::FILLED) continue;
+                if (!b || b->NodeState() != NodeState::FILLED || b->IsBusy()) continue;
                 const int score = std::max(GroupAfterSwap(board, x, z, b, b->GetTopTileType()),
                                            GroupAfterSwap(board, nx, nz, a, a->GetTopTileType()));
                 if (score > bestScore) pairs.clear(), bestScore = score;
@@ -126,28 +139,75 @@ std::filesystem::path DataFolder() {
     return std::filesystem::temp_directory_path() / ("vantor_levelbench_" + std::to_string(::getpid()));
 }
 
-// Starts the game headless at 1080x1920 on a fresh data folder whose save points at `levelIndex`; true
-// once the level's board is built and waits for the player.
-bool StartGameAt(int levelIndex) {
+bool LevelReady() {
+    return Gameboard::Instance && !Gameboard::Instance->IsBusy();
+}
+
+bool AtHome() {
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return active && active->name == "Home";
+}
+
+// Steps frames until `done` holds, at most `seconds` of game time; whether it held.
+template <class F> bool StepUntil(F done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !done(); ++i)
+        engine::World::Get().Step(kFrame);
+    return done();
+}
+
+// The centre of a UI element on the screen (its canvas is a screen-space one, so world units are pixels).
+glm::vec2 ScreenCentreOf(const std::string& name) {
+    for (auto* rect : engine::FindObjectsOfType<engine::RectTransform>())
+        if (rect->GetGameObject().Name() == name && rect->GetGameObject().ActiveInHierarchy()) {
+            const auto corners = rect->GetWorldCorners();
+            return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        }
+    return {-1.0f, -1.0f};
+}
+
+// Starts the game as `vantor --headless` does, at 1080x1920 on a fresh data folder. With `levelIndex` >= 0
+// the save says the player has reached that level: a returning player, who lands on Home (or, on the first
+// level, goes straight on to it); with -1 there is no save, as on a first launch. True once Home is up.
+bool LaunchGame(int levelIndex) {
     const std::filesystem::path data = DataFolder();
     std::filesystem::remove_all(data);
     engine::World::Reset();
     engine::Log::SetEchoToStderr(false);
     engine::PersistentData::SetDataFolder(data);
-    std::filesystem::create_directories(data / "Levels");
-    std::ofstream(data / "Levels" / "VantorLevels.json") << nlohmann::json{
-        {"_levelIndex", levelIndex},
-        {"_highestLevelIndex", levelIndex},
-        {"_shownLevelIndex", levelIndex + 1}}.dump();
-
+    std::filesystem::create_directories(data);
+    if (levelIndex >= 0) {
+        std::filesystem::create_directories(data / "Levels");
+        std::ofstream(data / "Levels" / "VantorLevels.json") << nlohmann::json{
+            {"_levelIndex", levelIndex},
+            {"_highestLevelIndex", levelIndex},
+            {"_shownLevelIndex", levelIndex + 1}}.dump();
+        // Past the first level's tutorial, which would hold the board for itself.
+        std::filesystem::create_directories(data / "Onboardings");
+        std::ofstream(data / "Onboardings" / "TapOnboarding.json") << R"({"WasCompleted":true})";
+    }
     engine::Screen::SetSize(1080, 1920);
     engine::RenderSystem::EnsureInstalled();
     engine::Audio::InitHeadless();
     engine::SceneManager::LoadSingle(0);
-    // Up to ten seconds of game time for the launch, the level scene and the start layout.
-    for (int i = 0; i < 600 && !(Gameboard::Instance && !Gameboard::Instance->IsBusy()); ++i)
-        engine::World::Get().Step(kFrame);
-    return Gameboard::Instance && !Gameboard::Instance->IsBusy();
+    return StepUntil([] { return LevelReady() || AtHome(); }, 10.0);
+}
+
+// Launches the game and plays on to the level as its player would: from Home through its play button.
+// True once the level's board is built and waits for the player.
+bool StartGameAt(int levelIndex) {
+    if (!LaunchGame(levelIndex)) return false;
+    if (AtHome()) {
+        // Home's entrance first, then a tap on the play button where it is drawn.
+        for (int i = 0; i < 60; ++i)
+            engine::World::Get().Step(kFrame);
+        const glm::vec2 play = ScreenCentreOf("PlayButton");
+        engine::testing::InputInjector input;
+        input.Tap(play);
+        for (int i = input.FramesPending(); i > 0; --i)
+            engine::World::Get().Step(kFrame);
+    }
+    // Up to ten seconds of game time for the level scene and the start layout.
+    return StepUntil(LevelReady, 10.0);
 }
 
 void StopGame() {
@@ -156,7 +216,57 @@ void StopGame() {
     std::filesystem::remove_all(DataFolder());
 }
 
+// Steps one frame of the game and paints it, by our software rasteriser or by SDL's own software renderer
+// (SDL_RenderGeometry, as a window without a GPU paints). Gives the seconds of the headless frame (the whole
+// World step, which builds the draw list) and of the painted one (the step and the painting).
+class FramePainter {
+public:
+    enum class Paint { Rasterizer, Sdl };
+    struct Times {
+        double headless, painted;
+    };
+
+    explicit FramePainter(Paint paint)
+        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888)),
+          m_renderer(paint == Paint::Sdl ? SDL_CreateSoftwareRenderer(m_surface) : nullptr) {
+        if (m_renderer) m_drawer = std::make_unique<engine::SdlDrawer>(m_renderer);
+    }
+    ~FramePainter() {
+        m_drawer.reset();
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_surface);
+    }
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+
+    Times Frame() {
+        const auto start = Clock::now();
+        engine::World::Get().Step(kFrame);
+        const auto stepped = Clock::now();
+        if (m_drawer) {
+            m_drawer->Draw(engine::RenderSystem::LastFrame());
+            SDL_RenderPresent(m_renderer);
+        } else {
+            engine::SoftwareRasterizer::Draw(engine::RenderSystem::LastFrame(), *m_surface);
+        }
+        const auto end = Clock::now();
+        return {std::chrono::duration<double>(stepped - start).count(),
+                std::chrono::duration<double>(end - start).count()};
+    }
+
+private:
+    SDL_Surface* m_surface;
+    SDL_Renderer* m_renderer;
+    std::unique_ptr<engine::SdlDrawer> m_drawer;
+};
+
+// The medians of the last runs, as shares of the frame budget, for the summary printed at the end.
+double g_headlessBudget = 0.0, g_paintedBudget = 0.0, g_sdlBudget = 0.0;
+
+// Argument: 0 painted by our rasteriser, 1 by SDL's renderer. The two play the same moves on the same
+// level; they run one after the other, so neither paints in the other's caches.
 void BM_LevelMoveFrame(benchmark::State& state) {
+    const auto paint = state.range(0) == 1 ? FramePainter::Paint::Sdl : FramePainter::Paint::Rasterizer;
     engine::World::Reset();
     int cells = 0;
     const int levelIndex = LargestLevelIndex(cells);
@@ -164,46 +274,51 @@ void BM_LevelMoveFrame(benchmark::State& state) {
         state.SkipWithError("the level did not come up");
         for (auto _ : state) {
         }
+        StopGame();
         return;
     }
-
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     std::mt19937 random(7);
     std::vector<double> headless, painted;
     long moves = 0;
-    for (auto _ : state) {
-        Gameboard& board = *Gameboard::Instance;
-        // The benchmark wants moves, not a lost level.
-        board.m_remainingEnergy = std::max(board.m_remainingEnergy, 100);
-        if (!board.IsBusy()) {
-            state.PauseTiming();
-            if (auto swap = RandomSwap(board, random)) {
-                board.PerformSwapAction(swap, false);
-                ++moves;
+    {
+        FramePainter painter(paint);
+        for (auto _ : state) {
+            Gameboard& board = *Gameboard::Instance;
+            // The benchmark wants moves, not a lost level.
+            board.m_remainingEnergy = std::max(board.m_remainingEnergy, 100);
+            if (!board.IsBusy()) {
+                state.PauseTiming();
+                if (auto swap = RandomSwap(board, random)) {
+                    board.PerformSwapAction(swap, false);
+                    ++moves;
+                }
+                state.ResumeTiming();
             }
-            state.ResumeTiming();
+            const bool moving = board.State() == Gameboard::BoardState::BUSY;
+            const FramePainter::Times t = painter.Frame();
+            if (!moving) continue; // a won board rests under its window: not a frame of a move
+            headless.push_back(t.headless);
+            painted.push_back(t.painted);
         }
-        const bool moving = board.State() == Gameboard::BoardState::BUSY;
-        const auto start = Clock::now();
-        engine::World::Get().Step(kFrame);
-        const auto stepped = Clock::now();
-        engine::SoftwareRasterizer::Draw(engine::RenderSystem::LastFrame(), *surface);
-        const auto end = Clock::now();
-        if (!moving) continue; // a won board rests under its window: not a frame of a move
-        headless.push_back(std::chrono::duration<double>(stepped - start).count());
-        painted.push_back(std::chrono::duration<double>(end - start).count());
     }
+    const char* name = paint == FramePainter::Paint::Sdl ? "sdl_budget_median" : "painted_budget_median";
+    (paint == FramePainter::Paint::Sdl ? g_sdlBudget : g_paintedBudget) = Median(painted) / kFrame;
+    if (paint == FramePainter::Paint::Rasterizer) g_headlessBudget = Median(headless) / kFrame;
     state.counters["budget_median"] = Median(headless) / kFrame;
-    state.counters["painted_budget_median"] = Median(painted) / kFrame;
+    state.counters[name] = Median(painted) / kFrame;
     state.counters["level"] = levelIndex + 1;
     state.counters["cells"] = cells;
     state.counters["moves"] = static_cast<double>(moves);
     state.counters["move_frames"] = static_cast<double>(headless.size());
     state.counters["triangles"] = engine::RenderSystem::LastFrame().TriangleCount();
-    SDL_FreeSurface(surface);
     StopGame();
 }
-BENCHMARK(BM_LevelMoveFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(3);
+BENCHMARK(BM_LevelMoveFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Measured(600, 20))
+    ->Repetitions(Measured(3, 1));
 
 // The first level played by the swap picker above until the board ends it (a win, or energy spent), with
 // the process's peak resident memory afterwards ("peak_rss_mb"; the game's budget is 64 MB; run it alone,
@@ -231,12 +346,15 @@ void BM_PlayLevelToEnd(benchmark::State& state) {
             if (++frames % 60 == 0)
                 engine::SoftwareRasterizer::Draw(engine::RenderSystem::LastFrame(), *surface);
         }
+        const bool won = Gameboard::Instance &&
+                         Gameboard::Instance->State() == Gameboard::BoardState::COMPLETE &&
+                         Gameboard::Instance->m_remainingEnergy > 0;
         // The result window's entrance.
         for (int i = 0; i < 120; ++i)
             engine::World::Get().Step(kFrame);
         engine::SoftwareRasterizer::Draw(engine::RenderSystem::LastFrame(), *surface);
         state.counters["moves"] = static_cast<double>(moves);
-        state.counters["won"] = Gameboard::Instance && Gameboard::Instance->m_remainingEnergy > 0 ? 1 : 0;
+        state.counters["won"] = won ? 1 : 0;
         SDL_FreeSurface(surface);
         StopGame();
     }
@@ -246,6 +364,66 @@ void BM_PlayLevelToEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayLevelToEnd)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Allocations per steady frame (built for drawing and painted by the rasteriser) once the scene that
+// `start` brings up (true when it came up) has settled: must be 0.
+template <class Start> void CountSteadyFrames(benchmark::State& state, Start start, const char* scene) {
+    if (!VANTOR_COUNT_ALLOCATIONS || !start()) {
+        state.SkipWithError(VANTOR_COUNT_ALLOCATIONS ? (std::string(scene) + " did not come up").c_str()
+                                                     : "allocations are not counted in sanitised builds");
+        for (auto _ : state) {
+        }
+        StopGame();
+        return;
+    }
+    {
+        FramePainter painter(FramePainter::Paint::Rasterizer);
+        for (int i = 0; i < 240; ++i)
+            painter.Frame();
+        const long before = g_allocations.load();
+        long frames = 0;
+        for (auto _ : state) {
+            painter.Frame();
+            ++frames;
+        }
+        const double perFrame =
+            frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+        state.counters["allocs_per_frame"] = perFrame;
+        if (perFrame > 0.0) state.SkipWithError("steady frames allocate");
+    }
+    StopGame();
+}
+
+// The largest level waiting for the player's first move.
+void BM_IdleLevelFrame(benchmark::State& state) {
+    CountSteadyFrames(
+        state,
+        [] {
+            int cells = 0;
+            return StartGameAt(LargestLevelIndex(cells));
+        },
+        "the level");
+}
+BENCHMARK(BM_IdleLevelFrame)->Unit(benchmark::kMillisecond);
+
+// A returning player's Home.
+void BM_IdleHomeFrame(benchmark::State& state) {
+    CountSteadyFrames(
+        state, [] { return LaunchGame(1) && AtHome(); }, "Home");
+}
+BENCHMARK(BM_IdleHomeFrame)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_paintedBudget > 0.0)
+        std::printf(
+            "mid-move frame of the largest level at 1080x1920, median share of the 16.7 ms budget: "
+            "headless %.1f%%, painted by our rasteriser %.1f%%, by SDL's renderer %.1f%% (%.1fx ours)\n",
+            100.0 * g_headlessBudget, 100.0 * g_paintedBudget, 100.0 * g_sdlBudget,
+            g_sdlBudget / g_paintedBudget);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,9 +3,10 @@
 // BM_ScriptedMoves: the first shipped level (its tuning asset, tile kinds and start layout) on a headless
 // board, played by 200 scripted swaps of two neighbouring stacks with different top colours, each started
 // once the board is idle and followed to its move-complete event. Frames of 1/60 s on the virtual clock,
-// nothing drawn. Energy is endless and the goal out of reach so the level never ends. "speedup" is game
-// seconds per wall-clock second (target: at least 1000); the peak resident memory of the process prints
-// at the end (target: under 64 MB).
+// nothing drawn (there is no camera, and the engine skips the drawing work nobody would see). Energy is
+// endless and the goal out of reach so the level never ends. "speedup" is game seconds per wall-clock second
+// (target: at least 1500, the median of the repetitions); the peak resident memory of the process prints at
+// the end (target: at most 32 MB).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -18,6 +19,8 @@
 #include "game/board/gameplay/PieceFactory.h"
 #include "game/board/utils/GridUtils.h"
 #include "game/level/goal/GoalManager.h"
+
+#include "bench/Smoke.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -60,8 +63,6 @@ bool PickSwap(const Gameboard& board, engine::SubtractiveRandom& random, GridNod
 
 Played PlayLevel() {
     engine::World::Reset();
-    // Nothing is drawn: there is no camera, and the covered-cap pass that prepares drawing is off.
-    engine::RenderSystem::SetHideCoveredCaps(false);
     auto settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
     auto level = std::make_shared<LevelDataSO>(*engine::Assets::Load<LevelDataSO>("Levels/Level_1.json"));
     level->isEnergyInfinite = true;
@@ -124,7 +125,7 @@ void BM_ScriptedMoves(benchmark::State& state) {
         if (played.moves < kMoves) state.SkipWithError("the level stopped before 200 moves");
     }
 }
-BENCHMARK(BM_ScriptedMoves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ScriptedMoves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(Measured(3, 1));
 
 } // namespace
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Cold start of the game to its first drawn level frame, beside the plain engine's start (no scenes).
+# Cold start of the game to its first drawn frame, on both ways in, beside the plain engine's start (no
+# scenes):
+#   returning player: a save past the first level; the game opens on Home;
+#   first-time player: an empty data folder; Home sends the player on to level 1.
 #   bench/coldstart.sh [BUILD_DIR]     (default build/release)
-# Each run of the game gets a fresh data folder, so it starts as a first launch does. The first frame runs
-# the launch scene, which asks for the level scene; the level is first drawn on the second frame, so the
-# game runs with --frames 2 (FRAMES=N overrides). Uses hyperfine when it is installed, else a plain loop of
-# 20 runs; prints the medians and their ratio.
+# Each run gets a fresh data folder. The frame on which each path's scene is first drawn is learnt first, from
+# the line that scene's start prints; the timed runs then stop on that frame (headless, the last frame of a
+# counted run is drawn: its draw list built, as the plain engine's one frame is). Uses hyperfine when it is installed, else a plain loop of 20 runs;
+# prints the medians and their ratios.
 set -euo pipefail
 build=${1:-build/release}
 game="$build/app/vantor"
@@ -12,30 +15,57 @@ plain="$build/bench/PlainEngineStart"
 [ -x "$game" ] && [ -x "$plain" ] || { echo "build $build with -DVANTOR_BENCH=ON first" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-gamecmd="rm -rf $work/data && $game --headless --frames ${FRAMES:-2} --release --data-dir $work/data >/dev/null 2>&1"
+
+# The data folder of each path, made afresh before every run.
+returning_data="mkdir -p $work/data/Levels && echo '{\"_levelIndex\":3,\"_highestLevelIndex\":3,\"_shownLevelIndex\":4}' >$work/data/Levels/VantorLevels.json"
+first_data="mkdir -p $work/data"
+
+# The first frame count whose run prints `marker` (the line of that scene's start).
+learn_frames() { # data-setup marker
+    for n in $(seq 1 20); do
+        rm -rf "$work/data" && bash -c "$1"
+        "$game" --headless --debug --frames "$n" --data-dir "$work/data" >"$work/learn.log" 2>&1 || true
+        if grep -q "$2" "$work/learn.log"; then
+            echo "$n"
+            return
+        fi
+    done
+    echo "the scene marked by '$2' was not reached in 20 frames" >&2
+    exit 1
+}
+home_frames=$(learn_frames "$returning_data" "Changed PelkoState to HomeMain")
+level_frames=$(learn_frames "$first_data" "Start Level: 1")
+
+game_cmd() { # data-setup frames
+    echo "rm -rf $work/data && $1 && $game --headless --release --frames $2 --data-dir $work/data >/dev/null 2>&1"
+}
+homecmd=$(game_cmd "$returning_data" "$home_frames")
+levelcmd=$(game_cmd "$first_data" "$level_frames")
 plaincmd="$plain >/dev/null 2>&1"
 
 median_ms() { # command: median wall time of 20 runs in milliseconds
     local times=()
+    bash -c "$1"
     for _ in $(seq 20); do
         local s e
         s=$(date +%s%N)
         bash -c "$1"
         e=$(date +%s%N)
-        times+=($(( (e - s) / 1000 )))
+        times+=($(((e - s) / 1000)))
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
 }
 
 if command -v hyperfine >/dev/null; then
-    hyperfine --warmup 3 --runs 20 --export-json "$work/h.json" "$plaincmd" >/dev/null
-    hyperfine --warmup 3 --runs 20 --export-json "$work/g.json" "$gamecmd" >/dev/null
-    plain_ms=$(python3 -c "import json;print('%.1f'%(json.load(open('$work/h.json'))['results'][0]['median']*1000))")
-    game_ms=$(python3 -c "import json;print('%.1f'%(json.load(open('$work/g.json'))['results'][0]['median']*1000))")
+    hyperfine --warmup 3 --runs 20 --export-json "$work/h.json" "$plaincmd" "$homecmd" "$levelcmd" >/dev/null
+    read -r plain_ms home_ms level_ms < <(python3 -c "import json;print(*('%.1f'%(r['median']*1000) for r in json.load(open('$work/h.json'))['results']))")
 else
     plain_ms=$(median_ms "$plaincmd")
-    game_ms=$(median_ms "$gamecmd")
+    home_ms=$(median_ms "$homecmd")
+    level_ms=$(median_ms "$levelcmd")
 fi
-echo "plain engine start:            $plain_ms ms"
-echo "game, --frames ${FRAMES:-2}:            $game_ms ms"
-awk -v g="$game_ms" -v p="$plain_ms" 'BEGIN {printf "ratio:                         %.2f\n", g / p}'
+echo "plain engine start:                            $plain_ms ms"
+awk -v g="$home_ms" -v p="$plain_ms" -v n="$home_frames" \
+    'BEGIN {printf "returning player, Home (frame %d):           %s ms  ratio %.2f\n", n, g, g / p}'
+awk -v g="$level_ms" -v p="$plain_ms" -v n="$level_frames" \
+    'BEGIN {printf "first-time player, level 1 (frame %d):       %s ms  ratio %.2f\n", n, g, g / p}'

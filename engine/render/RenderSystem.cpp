@@ -62,6 +62,7 @@ struct State {
     std::vector<uint32_t> rank;   // per prism: its place in the order of feet along x
     std::vector<std::pair<float, uint32_t>> byX;
     bool hideCoveredCaps = true;
+    bool framesWanted = true;
     RenderQueue queue;
     std::vector<Renderer*> renderers;
     std::vector<Renderer*> active; // scratch: the renderers drawn this frame, each asked once
@@ -285,13 +286,15 @@ const DrawList& RenderSystem::LastFrame() {
 void RenderSystem::BuildFrame() {
     State& s = S();
     s.cameras.clear();
-    for (Camera* c : Camera::AllCameras())
-        if (c->IsActiveAndEnabled()) s.cameras.push_back(c);
+    if (s.framesWanted)
+        for (Camera* c : Camera::AllCameras())
+            if (c->IsActiveAndEnabled()) s.cameras.push_back(c);
     StableSortSmall(s.cameras.begin(), s.cameras.end(),
                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     s.frame.Clear(s.cameras.empty() ? Color{0.16f, 0.17f, 0.27f, 1.0f}
                                     : s.cameras.front()->BackgroundColor());
-    MarkCoveredCaps(s);
+    // The caps matter only to what a camera draws.
+    if (!s.cameras.empty()) MarkCoveredCaps(s);
     for (Camera* camera : s.cameras) {
         const size_t firstVertex = s.frame.Vertices().size();
         s.queue.Begin(*camera);
@@ -302,6 +305,14 @@ void RenderSystem::BuildFrame() {
     }
     for (auto& pass : s.passes)
         pass.fn(s.frame);
+}
+
+void RenderSystem::SetFramesWanted(bool on) {
+    S().framesWanted = on;
+}
+
+bool RenderSystem::FramesWanted() {
+    return S().framesWanted;
 }
 
 void RenderSystem::SetHideCoveredCaps(bool on) {

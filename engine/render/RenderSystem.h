@@ -36,6 +36,13 @@ public:
     static void SetHideCoveredCaps(bool on);
     static bool HideCoveredCaps();
 
+    // On by default: someone paints the frames (a window, a screenshot, a test reading LastFrame). Off, the
+    // drawing stage still lays out the UI (hit tests and game code read its rectangles) but builds no draw
+    // list: LastFrame() holds an empty frame. The headless game turns it off for
+    // the frames no screenshot is taken of.
+    static void SetFramesWanted(bool on);
+    static bool FramesWanted();
+
     static void Register(Renderer* renderer);
     static void Unregister(Renderer* renderer);
 };

@@ -21,8 +21,7 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, 0);
+    if (!s) return nullptr; // SDL hands out new surfaces cleared to zero: transparent
     return std::shared_ptr<Texture>(new Texture(s));
 }
 

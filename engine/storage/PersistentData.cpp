@@ -14,6 +14,17 @@
 namespace engine {
 namespace {
 
+// Whether the file at `path` holds exactly `text` (false when it cannot be read).
+bool HoldsExactly(const std::filesystem::path& path, std::string_view text) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) != text.size()) return false;
+    in.seekg(0);
+    std::string bytes(text.size(), '\0');
+    return in.read(bytes.data(), size) && bytes == text;
+}
+
 std::filesystem::path& Override() {
     static std::filesystem::path folder;
     return folder;
@@ -156,6 +167,9 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
         return false;
     }
     if (!DirectoryExists(folder) && !CreateDirectory(folder)) return false;
+    // A file that already holds these bytes stays as it is: saves are written again unchanged often (at
+    // start, at every pause and at quit), and each write waits twice for the disk.
+    if (HoldsExactly(path, text)) return true;
 
     // Same folder, so the rename cannot cross file systems; pid and a counter keep concurrent writers apart.
     static unsigned counter = 0;

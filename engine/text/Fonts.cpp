@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -23,6 +25,9 @@ constexpr int kIcons = 4;
 struct State {
     bool initialised = false;
     std::vector<std::string> files; // slot -> path ("" when missing)
+    // slot -> the file's bytes, read once when a size of it is first opened: every size is opened from
+    // memory, instead of reading the file again in small pieces for each.
+    std::vector<std::vector<char>> bytes;
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     std::unordered_map<uint64_t, int> chosen; // (face, cp) -> file
     ~State() {
@@ -40,6 +45,7 @@ State& S() {
             Log::Error(std::string("Could not start the font system: ") + TTF_GetError());
         for (const char* path : kCandidates)
             s.files.push_back(std::filesystem::exists(path) ? path : "");
+        s.bytes.resize(s.files.size());
         if (s.files[0].empty() && s.files[2].empty())
             Log::Error(
                 "No text font found: install fonts-comfortaa or fonts-dejavu-core. Labels stay empty.");
@@ -68,8 +74,18 @@ TTF_Font* Fonts::Font(int file, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(file, pixelSize);
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(s.files[file].c_str(), pixelSize);
-    if (!font) Log::Error("Could not open the font " + s.files[file] + ": " + TTF_GetError());
+    std::vector<char>& bytes = s.bytes[static_cast<size_t>(file)];
+    if (bytes.empty()) {
+        std::ifstream in(s.files[file], std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    TTF_Font* font = nullptr;
+    if (bytes.empty()) {
+        Log::Error("Could not read the font " + s.files[file] + ".");
+    } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+        font = TTF_OpenFontRW(rw, 1, pixelSize);
+        if (!font) Log::Error("Could not open the font " + s.files[file] + ": " + TTF_GetError());
+    }
     s.fonts[key] = font;
     return font;
 }

@@ -12,12 +12,12 @@ GlyphAtlas& GlyphAtlas::Get() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : m_texture(Texture::Create(kSize, kSize)) {
-    Reset();
+GlyphAtlas::GlyphAtlas() : m_texture(Texture::Create(kFirstSize, kFirstSize)) {
+    Reset(false); // a new texture is clear already
 }
 
-void GlyphAtlas::Reset() {
-    SDL_FillRect(&m_texture->Surface(), nullptr, 0);
+void GlyphAtlas::Reset(bool clear) {
+    if (clear) SDL_FillRect(&m_texture->Surface(), nullptr, 0);
     // A 4x4 white block at the corner, for underlines.
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
@@ -31,17 +31,32 @@ void GlyphAtlas::Reset() {
 }
 
 glm::vec2 GlyphAtlas::WhiteUv() const {
-    return {2.0f / kSize, 2.0f / kSize};
+    return {2.0f / static_cast<float>(m_size), 2.0f / static_cast<float>(m_size)};
+}
+
+bool GlyphAtlas::Grow() {
+    if (m_size >= kSize) return false;
+    auto bigger = Texture::Create(m_size * 2, m_size * 2);
+    if (!bigger) return false;
+    SDL_SetSurfaceBlendMode(&m_texture->Surface(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&m_texture->Surface(), nullptr, &bigger->Surface(), nullptr);
+    m_texture = std::move(bigger);
+    m_size *= 2;
+    for (auto& [key, glyph] : m_glyphs)
+        glyph.uv *= 0.5f;
+    ++m_generation;
+    m_texture->MarkChanged();
+    return true;
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (w > kSize - 2 || h > kSize - 2) return false;
-    if (m_shelfX + w + 1 > kSize) {
+    if (w > m_size - 2 || h > m_size - 2) return false;
+    if (m_shelfX + w + 1 > m_size) {
         m_shelfY += m_shelfHeight + 1;
         m_shelfX = 0;
         m_shelfHeight = 0;
     }
-    if (m_shelfY + h + 1 > kSize) return false;
+    if (m_shelfY + h + 1 > m_size) return false;
     x = m_shelfX;
     y = m_shelfY;
     m_shelfX += w + 1;
@@ -74,8 +89,12 @@ const GlyphInfo& GlyphAtlas::Glyph(int file, int pixelSize, char32_t cp) {
                 TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
             if (glyph) {
                 int x = 0, y = 0;
-                if (!Place(glyph->w, glyph->h, x, y)) {
-                    // Full: start afresh (labels notice the new generation and ask again).
+                // Full: grow, and at the largest size start afresh (labels notice the new generation and
+                // ask again).
+                bool placed = Place(glyph->w, glyph->h, x, y);
+                while (!placed && Grow())
+                    placed = Place(glyph->w, glyph->h, x, y);
+                if (!placed) {
                     Reset();
                     Place(glyph->w, glyph->h, x, y);
                 }
@@ -85,9 +104,9 @@ const GlyphInfo& GlyphAtlas::Glyph(int file, int pixelSize, char32_t cp) {
                 m_texture->MarkChanged();
                 info.width = static_cast<float>(glyph->w);
                 info.height = static_cast<float>(glyph->h);
-                info.uv = {static_cast<float>(x) / kSize, static_cast<float>(y) / kSize,
-                           static_cast<float>(x + glyph->w) / kSize,
-                           static_cast<float>(y + glyph->h) / kSize};
+                const float side = static_cast<float>(m_size);
+                info.uv = {static_cast<float>(x) / side, static_cast<float>(y) / side,
+                           static_cast<float>(x + glyph->w) / side, static_cast<float>(y + glyph->h) / side};
                 SDL_FreeSurface(glyph);
             }
         }

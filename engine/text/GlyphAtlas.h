@@ -1,6 +1,7 @@
 #pragma once
 // The one texture every label draws from: glyphs of every font and size, packed in shelves as they are
-// first needed. When it fills up it starts afresh and its generation changes, so labels lay out again.
+// first needed. It starts small and doubles its sides as it fills, up to kSize; full at that size, it starts
+// afresh. Either way its generation changes, so labels lay out again.
 
 #include "engine/render/Texture.h"
 
@@ -20,10 +21,12 @@ struct GlyphInfo {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 1024;     // the largest side
+    static constexpr int kFirstSize = 256; // the side it starts with
 
     static GlyphAtlas& Get();
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+    int Size() const { return m_size; }
     int Generation() const { return m_generation; }
 
     // The glyph of `cp` in font file `file` at `pixelSize`; made on first use.
@@ -36,11 +39,14 @@ public:
 
 private:
     GlyphAtlas();
-    void Reset();
+    void Reset(bool clear = true);
+    // Doubles the sides, keeping every glyph where it is; false at kSize.
+    bool Grow();
     bool Place(int w, int h, int& x, int& y);
 
     std::shared_ptr<Texture> m_texture;
     std::unordered_map<uint64_t, GlyphInfo> m_glyphs;
+    int m_size = kFirstSize;
     int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
     int m_generation = 1;
 };

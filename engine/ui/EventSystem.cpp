@@ -56,6 +56,7 @@ void DrawPass(DrawList& out) {
     SortedRoots(s.canvases);
     for (Canvas* c : s.canvases)
         c->UpdateLayout();
+    if (!RenderSystem::FramesWanted()) return;
     for (Canvas* c : s.canvases)
         c->Draw(out);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using engine::PersistentData;
 using testsupport::TempFolder;
@@ -94,6 +95,28 @@ TEST(PersistentData, WriteReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FilesIn(temp / "Economy"), 1);
     EXPECT_TRUE(PersistentData::WriteAllText(file, ""));
     EXPECT_EQ(PersistentData::ReadAllText(file), "");
+}
+
+TEST(PersistentData, WritingTheBytesAFileAlreadyHoldsLeavesItAlone) {
+    TempFolder temp;
+    const auto file = temp / "Economy" / "Coins.json";
+    const auto inode = [&file] {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    // Empty text still makes the file when there is none.
+    ASSERT_TRUE(PersistentData::WriteAllText(file, ""));
+    EXPECT_EQ(PersistentData::ReadAllText(file), "");
+    ASSERT_TRUE(PersistentData::WriteAllText(file, "{\"amount\":5}"));
+    const auto written = inode();
+    EXPECT_TRUE(PersistentData::WriteAllText(file, "{\"amount\":5}"));
+    EXPECT_EQ(inode(), written) << "the same bytes were written again";
+    // Same length, other bytes; then a prefix of them: both replace the file.
+    EXPECT_TRUE(PersistentData::WriteAllText(file, "{\"amount\":6}"));
+    EXPECT_EQ(PersistentData::ReadAllText(file), "{\"amount\":6}");
+    EXPECT_TRUE(PersistentData::WriteAllText(file, "{\"amount\""));
+    EXPECT_EQ(PersistentData::ReadAllText(file), "{\"amount\"");
+    EXPECT_EQ(FilesIn(temp / "Economy"), 1);
 }
 
 TEST(PersistentData, FailedWriteKeepsTheOldFileAndCleansUp) {

@@ -5,6 +5,10 @@
 #include "engine/text/Icons.h"
 #include "engine/text/Label.h"
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 struct LabelTest : UiFixture {
@@ -103,6 +107,51 @@ TEST_F(LabelTest, GlyphsAreRasterisedAtScreenSize) {
         engine::GlyphAtlas::Get().Glyph(engine::Fonts::FileFor(engine::FontFace::Regular, U'W'), 20, U'W');
     const auto& v = l.Vertices();
     EXPECT_NEAR(v[2].position.x - v[0].position.x, g.width * 2, 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+// The pixels of a glyph, read from the atlas where its texture coordinates point.
+std::vector<uint32_t> AtlasPixels(const engine::GlyphInfo& g) {
+    auto& atlas = engine::GlyphAtlas::Get();
+    const SDL_Surface& s = atlas.GetTexture()->Surface();
+    const int x0 = static_cast<int>(std::lround(g.uv.x * static_cast<float>(atlas.Size())));
+    const int y0 = static_cast<int>(std::lround(g.uv.y * static_cast<float>(atlas.Size())));
+    std::vector<uint32_t> out;
+    for (int y = 0; y < static_cast<int>(g.height); ++y)
+        for (int x = 0; x < static_cast<int>(g.width); ++x)
+            out.push_back(static_cast<const uint32_t*>(s.pixels)[(y0 + y) * s.pitch / 4 + x0 + x]);
+    return out;
+}
+
+TEST_F(LabelTest, TheGlyphAtlasGrowsAsItFillsAndKeepsEveryGlyph) {
+    auto& atlas = engine::GlyphAtlas::Get();
+    const int file = engine::Fonts::FileFor(engine::FontFace::Regular, U'A');
+    auto& label = Make("Ag");
+    label.Vertices();
+    const engine::GlyphInfo first = atlas.Glyph(file, 30, U'A');
+    const std::vector<uint32_t> before = AtlasPixels(first);
+    ASSERT_FALSE(before.empty());
+    const int size = atlas.Size(), generation = atlas.Generation();
+    if (size >= engine::GlyphAtlas::kSize) GTEST_SKIP() << "the atlas is at its largest already";
+
+    // Large glyphs until it has to grow.
+    for (int px = 100; atlas.Size() == size && px < 300; ++px)
+        atlas.Glyph(file, px, U'M');
+    ASSERT_EQ(atlas.Size(), 2 * size);
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.GetTexture()->Width(), 2 * size);
+    const engine::GlyphInfo& moved = atlas.Glyph(file, 30, U'A');
+    EXPECT_FLOAT_EQ(moved.uv.x, first.uv.x / 2.0f);
+    EXPECT_FLOAT_EQ(moved.uv.w, first.uv.w / 2.0f);
+    EXPECT_EQ(AtlasPixels(moved), before);
+    // The label notices and lays out again against the grown atlas.
+    const auto& v = label.Vertices();
+    ASSERT_FALSE(v.empty());
+    EXPECT_LE(v[0].uv.x, 0.5f + 1e-6f);
+    EXPECT_LE(v[0].uv.y, 0.5f + 1e-6f);
 }
 
 } // namespace
