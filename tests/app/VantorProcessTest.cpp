@@ -247,8 +247,9 @@ TEST_P(VantorSignalTest, BeforeThereIsAGameToSaveStillEndsWithStatusZero) {
         for (int i = 0; i < 9; ++i)
             replay << "1 drag 0 0 1 1 100000\n";
     }
-    const Child child = Start({"--headless", "--data-dir", data.string(), "--input", (dir / "replay.txt").string()},
-                              dir / "log.txt");
+    const Child child =
+        Start({"--headless", "--data-dir", data.string(), "--input", (dir / "replay.txt").string()},
+              dir / "log.txt");
     ASSERT_GT(child.pid, 0);
     const auto end = Clock::now() + kStartTimeout;
     while (!fs::exists(data) && Clock::now() < end)
@@ -269,7 +270,8 @@ TEST(VantorHostileSaveTest, ADeeplyNestedSaveIsSetAsideAndTheGameStarts) {
     fs::create_directories(data / "Economy");
     {
         std::ofstream coins(data / "Economy" / "Coins.json");
-        coins << "{\"_currency\":" << std::string(200'000, '[') << std::string(200'000, ']') << ",\"_amount\":5}";
+        coins << "{\"_currency\":" << std::string(200'000, '[') << std::string(200'000, ']')
+              << ",\"_amount\":5}";
     }
     const Child child = Start({"--headless", "--frames", "30", "--data-dir", data.string()}, dir / "log.txt");
     ASSERT_GT(child.pid, 0);

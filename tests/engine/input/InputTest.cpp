@@ -185,8 +185,8 @@ TEST(InputReplayTest, AReplayThatAsksForTooMuchIsRefusedAtItsLine) {
     // Right at the bounds is still a replay.
     engine::InputReplay replay;
     std::string error;
-    EXPECT_TRUE(replay.Parse("1000000000 down 1 1\n999999999 key space\n1 drag 0 0 1 1 100000\n", "test",
-                             error))
+    EXPECT_TRUE(
+        replay.Parse("1000000000 down 1 1\n999999999 key space\n1 drag 0 0 1 1 100000\n", "test", error))
         << error;
     EXPECT_EQ(replay.EventCount(), 100'005u);
 }

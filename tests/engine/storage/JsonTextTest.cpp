@@ -79,7 +79,8 @@ TEST(JsonText, KeysKeepTheirOrderAndALaterDuplicateReplacesTheValueInPlace) {
     ASSERT_TRUE(json.has_value()) << error;
     EXPECT_EQ(engine::DumpCompact(*json), R"({"b":3,"a":{"x":[1,2,{"y":null}]},"c":-2.5})");
     // The same value the library's own parser gives, for the shapes it reads in reasonable time.
-    const std::string sample = R"([{"u":18446744073709551615,"i":-9223372036854775808,"f":1e308,"s":"\u00e9"}])";
+    const std::string sample =
+        R"([{"u":18446744073709551615,"i":-9223372036854775808,"f":1e308,"s":"\u00e9"}])";
     EXPECT_EQ(*ParseJson(sample, error), OrderedJson::parse(sample));
 }
 
@@ -109,7 +110,8 @@ TEST(JsonText, ASaveBeyondTheBoundsIsSetAsideAndReadsAsDefaults) {
         const Wallet wallet = engine::SaveFile::LoadRecord<Wallet>(file);
         EXPECT_EQ(wallet._amount, 7) << c.name;
         EXPECT_FALSE(std::filesystem::exists(file)) << c.name;
-        EXPECT_EQ(std::filesystem::file_size(temp / "Economy" / "Coins.json.corrupt"), c.text.size()) << c.name;
+        EXPECT_EQ(std::filesystem::file_size(temp / "Economy" / "Coins.json.corrupt"), c.text.size())
+            << c.name;
         ASSERT_EQ(capture.Lines().size(), 1u) << c.name;
         EXPECT_NE(capture.Lines()[0].text.find(c.name == std::string("deep") ? "nested more than 256"
                                                                              : "larger than the 16 MiB"),
@@ -122,7 +124,8 @@ TEST(JsonText, ADesignerFileBeyondTheBoundsIsAConfigErrorNamingTheFile) {
     TempFolder temp(false);
     engine::Assets::SetRoot(temp.Path());
     Write(temp / "Deep.json", "{\"type\":\"Anything\",\"field\":" + Nested(100'000) + "}");
-    Write(temp / "Large.json", "{\"type\":\"Anything\",\"pad\":\"" + std::string(17u * 1024u * 1024u, 'x') + "\"}");
+    Write(temp / "Large.json",
+          "{\"type\":\"Anything\",\"pad\":\"" + std::string(17u * 1024u * 1024u, 'x') + "\"}");
     const auto errorOf = [](const char* path) -> std::string {
         try {
             engine::Assets::LoadAny(path);

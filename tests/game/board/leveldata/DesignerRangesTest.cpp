@@ -20,7 +20,9 @@ namespace {
 const std::filesystem::path kGood = VANTOR_TEST_FIXTURES "/board/assets";
 
 struct RangeCase {
-    friend void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.file << " " << c.field << "=" << c.value; }
+    friend void PrintTo(const RangeCase& c, std::ostream* out) {
+        *out << c.file << " " << c.field << "=" << c.value;
+    }
 
     const char* file;  // under the fixture assets, patched in a copy
     const char* field; // set at the top of the file
@@ -67,7 +69,8 @@ constexpr const char* kTuning = "Board/GameplaySetting.json";
 constexpr const char* kPreset = "Board/Difficulty/GoalBias70.json";
 
 std::string Whole(const char* file, const char* field, const char* range, const char* found) {
-    return std::string(file) + " | " + field + " | expected a whole number from " + range + ", found " + found;
+    return std::string(file) + " | " + field + " | expected a whole number from " + range + ", found " +
+           found;
 }
 std::string Number(const char* file, const char* field, const char* range, const char* found) {
     return std::string(file) + " | " + field + " | expected a number from " + range + ", found " + found;
@@ -83,16 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{kTuning, "buyEnergyCost", "-1", Whole(kTuning, "buyEnergyCost", "0 to 1000000", "-1")},
         RangeCase{kTuning, "stackLimit", "1", Whole(kTuning, "stackLimit", "2 to 1000000", "1")},
         RangeCase{kTuning, "stackLimit", "-1", Whole(kTuning, "stackLimit", "2 to 1000000", "-1")},
-        RangeCase{kTuning, "maxEnergyAllowed", "-1", Whole(kTuning, "maxEnergyAllowed", "0 to 1000000", "-1")},
+        RangeCase{kTuning, "maxEnergyAllowed", "-1",
+                  Whole(kTuning, "maxEnergyAllowed", "0 to 1000000", "-1")},
         RangeCase{kTuning, "levelWinCoinsReward", "2147483647",
                   Whole(kTuning, "levelWinCoinsReward", "0 to 1000000", "2147483647")},
         RangeCase{kTuning, "megaStackCount", "0", Whole(kTuning, "megaStackCount", "1 to 1000000", "0")},
-        RangeCase{kTuning, "pieceJumpDuration", "-0.5", Number(kTuning, "pieceJumpDuration", "0 to 3600", "-0.5")},
+        RangeCase{kTuning, "pieceJumpDuration", "-0.5",
+                  Number(kTuning, "pieceJumpDuration", "0 to 3600", "-0.5")},
         RangeCase{kTuning, "onboardingButtonDelay", "1e30",
                   Number(kTuning, "onboardingButtonDelay", "0 to 3600", "1e+30")},
-        RangeCase{kTuning, "pieceStackHeight", "-0.3", Number(kTuning, "pieceStackHeight", "0 to 100", "-0.3")},
+        RangeCase{kTuning, "pieceStackHeight", "-0.3",
+                  Number(kTuning, "pieceStackHeight", "0 to 100", "-0.3")},
         RangeCase{kLevel, "energyStartCount", "-1", Whole(kLevel, "energyStartCount", "0 to 1000000", "-1")},
-        RangeCase{kLevel, "cameraSize", "2147483648", Number(kLevel, "cameraSize", "1 to 1000", "2.147484e+09")},
+        RangeCase{kLevel, "cameraSize", "2147483648",
+                  Number(kLevel, "cameraSize", "1 to 1000", "2.147484e+09")},
         RangeCase{kLevel, "cameraSize", "0", Number(kLevel, "cameraSize", "1 to 1000", "0")},
         RangeCase{kLevel, "width", "0", Whole(kLevel, "width", "1 to 100", "0")},
         RangeCase{kLevel, "height", "2147483647", Whole(kLevel, "height", "1 to 100", "2147483647")},
