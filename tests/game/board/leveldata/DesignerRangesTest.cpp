@@ -6,14 +6,18 @@
 #include "engine/testing/Harness.h"
 #include "game/board/leveldata/DifficultyPresetSO.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
+#include "game/board/leveldata/LevelCheck.h"
 #include "game/board/leveldata/LevelDataSO.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -123,5 +127,45 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{kTuning, "piecesSwapDuration", "3600", "(no error)"},
                       RangeCase{kLevel, "spawnStacks", R"([{"count":0,"percent":100}])", "(no error)"},
                       RangeCase{kPreset, "probabilitySpawnStreak", "100", "(no error)"}));
+
+// levelcheck meets the same bounds: a level nested 60,000 deep is one problem line and exit 1, and a level
+// of a hundred thousand unknown fields is checked in linear time.
+class LevelCheckBounds : public DesignerRanges {};
+
+TEST_F(LevelCheckBounds, ADeepLevelIsAProblemAndTheProgramExitsOne) {
+    const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+    std::ofstream(m_root / kLevel, std::ios::trunc)
+        << "{\"type\":\"LevelDataSO\",\"goalList\":" << deep << "}";
+    const Zanto::Vantor::LevelCheck::Report report = Zanto::Vantor::LevelCheck::Run(m_root);
+    EXPECT_EQ(report.problems,
+              std::vector<std::string>{"Levels/Seeded.json: nested more than 256 levels deep"});
+
+    const std::filesystem::path tool =
+        std::filesystem::path(VANTOR_BINARY).parent_path().parent_path() / "tools/levelcheck/levelcheck";
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "levelcheck is not built at " << tool;
+    const int status = std::system((tool.string() + " " + m_root.string() + " >/dev/null 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "levelcheck died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST_F(LevelCheckBounds, AHundredThousandUnknownFieldsAreCheckedInLinearTime) {
+    const auto secondsFor = [&](int keys) {
+        std::string level = "{\"type\":\"LevelDataSO\",\"maxColorCount\":3";
+        for (int i = 0; i < keys; ++i)
+            level += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+        std::ofstream(m_root / kLevel, std::ios::trunc) << level << "}";
+        const auto start = std::chrono::steady_clock::now();
+        const Zanto::Vantor::LevelCheck::Report report = Zanto::Vantor::LevelCheck::Run(m_root);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(report.problems.size(), static_cast<std::size_t>(keys));
+        return seconds;
+    };
+    // Against a tenth of it in the same run: linear is about ten times, quadratic a hundred.
+    const double small = secondsFor(10'000);
+    const double large = secondsFor(100'000);
+    EXPECT_LT(large, 30 * small + 0.1)
+        << "10,000 fields: " << small << " s, 100,000 fields: " << large << " s";
+}
 
 } // namespace
