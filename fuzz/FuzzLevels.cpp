@@ -2,7 +2,7 @@
 // ConfigError is the right answer to a broken level; anything else escaping, or a sanitiser report, is a
 // fault.
 
-#include "FuzzAssets.h"
+#include "FuzzSupport.h"
 
 #include "engine/storage/Assets.h"
 #include "game/board/leveldata/GameplaySettingSO.h"

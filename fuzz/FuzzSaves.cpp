@@ -1,7 +1,8 @@
 // Fuzz target: a save file, read by every save record of the game the way the game reads it at start.
 // A bad file is set aside and reads as the defaults; nothing may escape.
 
-#include "engine/log/Log.h"
+#include "FuzzSupport.h"
+
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/SaveFile.h"
 #include "game/framework/economy/CurrencyData.h"
@@ -12,26 +13,16 @@
 #include "game/framework/usertoken/UserTokenData.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("vantor-fuzz-saves-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        const std::filesystem::path path = fuzzing::PrivateFolder("saves");
         engine::PersistentData::SetDataFolder(path);
-        engine::Log::SetEchoToStderr(false);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
-        });
         return path;
     }();
     return folder;

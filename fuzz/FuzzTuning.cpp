@@ -1,7 +1,7 @@
 // Fuzz target: the tuning asset, loaded as the game loads it, then a shipped level checked against it.
 // A ConfigError is the right answer to a broken file; anything else escaping is a fault.
 
-#include "FuzzAssets.h"
+#include "FuzzSupport.h"
 
 #include "engine/storage/Assets.h"
 #include "game/board/leveldata/GameplaySettingSO.h"

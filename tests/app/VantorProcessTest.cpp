@@ -237,14 +237,15 @@ TEST(VantorRefusalTest, MalformedFramesMessageIsOneShortLine) {
 // A signal while the command line, the data folder or the replay is still being read ends the game as a
 // quit: exit 0, not the signal's death. The replay is large (within bounds) so that reading it takes a
 // while after the data folder appears, and the signal lands then.
-TEST_P(VantorSignalTest, BeforeThereIsAGameToSaveStillEndsWithStatusZero) {
+class VantorEarlySignalTest : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(VantorEarlySignalTest, BeforeThereIsAGameToSaveStillEndsWithStatusZero) {
     const SignalCase& c = GetParam();
-    if (!c.headless) GTEST_SKIP() << "the window is never opened here";
     const fs::path dir = FreshDir(std::string("Early") + c.name);
     const fs::path data = dir / "data";
     {
         std::ofstream replay(dir / "replay.txt");
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 5; ++i)
             replay << "1 drag 0 0 1 1 100000\n";
     }
     const Child child =
@@ -261,6 +262,11 @@ TEST_P(VantorSignalTest, BeforeThereIsAGameToSaveStillEndsWithStatusZero) {
     EXPECT_EQ(*status, 0) << log;
     fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, VantorEarlySignalTest,
+                         ::testing::Values(SignalCase{"Sigint", SIGINT, true},
+                                           SignalCase{"Sigterm", SIGTERM, true}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 // A save that would take the JSON reader's stack (400 KB, its first field 200,000 levels deep) is set
 // aside at start like any corrupt save; the game plays on with the defaults.

@@ -1,6 +1,7 @@
 #pragma once
-// For the designer-file targets: a private copy of the shipped assets in which one file is replaced by
-// each input and loaded through the game's own loaders, as the game and levelcheck load it.
+// What the targets share: private folders, and for the designer-file targets a private copy of the
+// shipped assets in which each input becomes a file loaded through the game's own loaders, as the game
+// and levelcheck load it.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +11,12 @@
 
 namespace fuzzing {
 
+// A fresh folder of the system's temporary folder, removed at exit. The log stays quiet from here on:
+// broken inputs warn by the thousand.
+std::filesystem::path PrivateFolder(const std::string& name);
+
 // Copies the assets once (into a temporary folder removed at exit) and points the asset and sound roots
-// at the copy; the log stays quiet, since broken inputs warn by the thousand.
+// at the copy.
 const std::filesystem::path& AssetCopy();
 
 // Writes the input as a new file of `folder` in the copy and returns its path for Assets::Load. Each input

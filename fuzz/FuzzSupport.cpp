@@ -1,4 +1,4 @@
-#include "FuzzAssets.h"
+#include "FuzzSupport.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
@@ -8,22 +8,33 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzzing {
 
+std::filesystem::path PrivateFolder(const std::string& name) {
+    static std::vector<std::filesystem::path> made;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantor-fuzz-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Log::SetEchoToStderr(false);
+    if (made.empty())
+        std::atexit([] {
+            std::error_code ec;
+            for (const auto& path : made)
+                std::filesystem::remove_all(path, ec);
+        });
+    made.push_back(folder);
+    return folder;
+}
+
 const std::filesystem::path& AssetCopy() {
     static const std::filesystem::path root = [] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("vantor-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        const std::filesystem::path folder = PrivateFolder("assets");
         std::filesystem::copy(VANTOR_ASSET_DIR, folder, std::filesystem::copy_options::recursive);
         engine::Assets::SetRoot(folder);
         engine::AudioClip::SetAssetRoot(folder);
-        engine::Log::SetEchoToStderr(false);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(AssetCopy(), ec);
-        });
         return folder;
     }();
     return root;
