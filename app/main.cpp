@@ -55,14 +55,21 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
-// "N" frames, 0 or more; absent means no limit.
-bool ParseFrames(const std::string& text, int& frames) {
-    if (text.empty()) {
-        frames = -1;
-        return true;
-    }
+// "N" frames, 0 or more; absent means no limit (given but empty is a mistake, not "no limit").
+bool ParseFrames(const std::string& text, bool given, int& frames) {
+    frames = -1;
+    if (!given) return true;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    return ec == std::errc() && p == text.data() + text.size() && frames >= 0;
+    return !text.empty() && ec == std::errc() && p == text.data() + text.size() && frames >= 0;
+}
+
+// The parser's messages may run over several lines; a refusal is one.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
 }
 
 // Ctrl-C in the terminal and a SIGTERM from the system end the game the way closing the window does: the
@@ -94,10 +101,16 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main(int argc, char** argv) {
+    // First of all: a Ctrl-C or SIGTERM while the command line, the data folder or the replay is read
+    // must end the game as a quit, not kill it. The platform layer's own handlers would turn these
+    // signals into window events that the headless path never reads; ours work the same on both paths.
+    InstallStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     CLI::App app{"vantor: a hex-stack puzzle game"};
     Options opt;
     app.add_flag("--headless", opt.headless, "Run with no window, no sound device and a virtual clock");
-    app.add_option("--frames", opt.frames, "Stop after N frames")->type_name("N");
+    auto* framesOption = app.add_option("--frames", opt.frames, "Stop after N frames")->type_name("N");
     app.add_option("--data-dir", opt.dataDir, "Keep saves in DIR");
     app.add_option("--seed", opt.seed,
                    "Seed the game's random draws with N (0 to 2147483647) to replay a run; headless, a seeded "
@@ -118,10 +131,18 @@ int main(int argc, char** argv) {
     auto* release = app.add_flag("--release", opt.release, "Behave as a release build (no debug log lines)");
     auto* debug = app.add_flag("--debug", opt.debug, "Behave as a debug build");
     release->excludes(debug);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        // Every refused command line ends the same way, whatever the parser's own code for it.
+        std::fprintf(stderr, "vantor: %s (see vantor --help)\n", OneLine(error.what()).c_str());
+        return 2;
+    }
 
     int frames = -1;
-    if (!ParseFrames(opt.frames, frames)) {
+    if (!ParseFrames(opt.frames, framesOption->count() > 0, frames)) {
         engine::Log::Error("--frames takes a whole number of frames, 0 or more; got '" + opt.frames + "'.");
         return 2;
     }
@@ -184,10 +205,8 @@ int main(int argc, char** argv) {
         replay.Start();
     }
 
-    // The platform layer's own handlers would turn these signals into window events that the headless
-    // path never reads; ours work the same on both paths.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    InstallStopSignals();
+    // Stopped before there was anything to play or save: a quit like any other.
+    if (g_stopSignal != 0) return 0;
 
     std::string error;
     std::unique_ptr<engine::Backend> backend = engine::Backend::Create(opt.headless, backendOptions, error);

@@ -1,6 +1,7 @@
 #include "engine/input/InputReplay.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,7 @@ size_t InputReplay::EventCount() const {
 
 bool InputReplay::Parse(std::string_view text, std::string_view source, std::string& error) {
     std::map<long, std::vector<InputEvent>> parsed;
+    std::size_t eventCount = EventCount();
     int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -81,10 +83,27 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             return false;
         };
         long frame = 0;
-        if (!ToLong(words[0], frame) || frame < 1)
-            return fail("expected a frame number of 1 or more, got '" + std::string(words[0]) + "'");
+        if (!ToLong(words[0], frame) || frame < 1 || frame > kMaxFrame)
+            return fail("expected a frame number from 1 to " + std::to_string(kMaxFrame) + ", got '" +
+                        std::string(words[0]) + "'");
         if (words.size() < 2) return fail("missing command after the frame number");
         const std::string_view cmd = words[1];
+        // What a line adds must fit: its last frame and the events of the whole file. Checked before
+        // anything is added, so no sum below can overflow.
+        auto fits = [&](long lastFrame, std::size_t events, std::string& why) {
+            if (lastFrame > kMaxFrame) {
+                why = "ends on frame " + std::to_string(lastFrame) +
+                      ", past the last frame a replay may use (" + std::to_string(kMaxFrame) + ")";
+                return false;
+            }
+            if (events > kMaxEvents - eventCount) {
+                why = "the replay would hold more than " + std::to_string(kMaxEvents) + " events";
+                return false;
+            }
+            eventCount += events;
+            return true;
+        };
+        std::string why;
         auto floats = [&](size_t count, std::vector<float>& out) {
             if (words.size() != 2 + count) return false;
             out.resize(count);
@@ -95,6 +114,7 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
         std::vector<float> v;
         if (cmd == "down" || cmd == "up" || cmd == "move" || cmd == "tap") {
             if (!floats(2, v)) return fail("'" + std::string(cmd) + "' takes two numbers: X Y");
+            if (!fits(cmd == "tap" ? frame + 1 : frame, cmd == "tap" ? 2 : 1, why)) return fail(why);
             if (cmd == "down") parsed[frame].push_back(Pointer(InputEvent::Type::PointerDown, v[0], v[1]));
             if (cmd == "up") parsed[frame].push_back(Pointer(InputEvent::Type::PointerUp, v[0], v[1]));
             if (cmd == "move") parsed[frame].push_back(Pointer(InputEvent::Type::PointerMove, v[0], v[1]));
@@ -108,8 +128,9 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             for (size_t i = 0; i < 4; ++i)
                 if (!ToFloat(words[2 + i], xy[i])) return fail("'drag' takes X1 Y1 X2 Y2 FRAMES");
             long frames = 0;
-            if (!ToLong(words[6], frames) || frames < 1 || frames > 100000)
-                return fail("'drag' needs a frame count from 1 to 100000");
+            if (!ToLong(words[6], frames) || frames < 1 || frames > kMaxDragFrames)
+                return fail("'drag' needs a frame count from 1 to " + std::to_string(kMaxDragFrames));
+            if (!fits(frame + frames, static_cast<std::size_t>(frames) + 2, why)) return fail(why);
             parsed[frame].push_back(Pointer(InputEvent::Type::PointerDown, xy[0], xy[1]));
             for (long i = 1; i <= frames; ++i) {
                 const float t = static_cast<float>(i) / static_cast<float>(frames);
@@ -121,6 +142,7 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             if (words.size() != 3) return fail("'" + std::string(cmd) + "' takes one key name");
             auto key = KeyCodeFromName(words[2]);
             if (!key) return fail("unknown key '" + std::string(words[2]) + "'");
+            if (!fits(cmd == "key" ? frame + 1 : frame, cmd == "key" ? 2 : 1, why)) return fail(why);
             InputEvent e;
             e.key = *key;
             if (cmd != "keyup") {
@@ -140,6 +162,7 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
             while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
                 rest.remove_suffix(1);
             if (rest.empty()) return fail("'text' needs some text");
+            if (!fits(frame, 1, why)) return fail(why);
             InputEvent e;
             e.type = InputEvent::Type::Text;
             e.text = std::string(rest);
@@ -157,6 +180,17 @@ bool InputReplay::Parse(std::string_view text, std::string_view source, std::str
 }
 
 bool InputReplay::LoadFile(const std::string& path, std::string& error) {
+    // A folder would read as an empty replay and a pipe or a device might never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::is_directory(status)) {
+        error = path + ": is a folder, not a replay file";
+        return false;
+    }
+    if (!ec && !std::filesystem::is_regular_file(status)) {
+        error = path + ": is not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";

@@ -10,10 +10,14 @@
 //   40 key space             down on frame 40, up on frame 41 (also: keydown NAME, keyup NAME)
 //   50 text hello world      typed text (the rest of the line)
 //
-// Frames count from 1 (the first frame the game runs). Lines need not be sorted.
+// Frames count from 1 (the first frame the game runs). Lines need not be sorted. A replay is a test or a
+// bug report, never hours of play: every frame it touches lies in [1, kMaxFrame], a drag lasts at most
+// kMaxDragFrames and the whole file expands to at most kMaxEvents events; past that it is refused with
+// its line named rather than eating the memory.
 
 #include "engine/input/Input.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +28,10 @@ namespace engine {
 
 class InputReplay {
 public:
+    static constexpr long kMaxFrame = 1'000'000'000; // about 190 days at 60 frames a second
+    static constexpr long kMaxDragFrames = 100'000;
+    static constexpr std::size_t kMaxEvents = 1'000'000;
+
     InputReplay() = default;
     ~InputReplay();
     InputReplay(const InputReplay&) = delete;
@@ -31,6 +39,7 @@ public:
 
     // Parses the whole text; on the first bad line returns false and leaves `error` as "SOURCE:LINE: why".
     bool Parse(std::string_view text, std::string_view source, std::string& error);
+    // Also false ("PATH: why") for a path that is not a regular file: a folder, a pipe, a device.
     bool LoadFile(const std::string& path, std::string& error);
 
     // Adds events for a frame (used by the parser and by test injectors).

@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -39,6 +40,13 @@ constexpr std::array<std::string_view, 20> kEaseNames{
 static_assert(static_cast<int>(Ease::BounceInOut) + 1 == static_cast<int>(kEaseNames.size()));
 constexpr std::array<std::string_view, 3> kPathTypeNames{"Linear", "CatmullRom", "CubicBezier"};
 static_assert(static_cast<int>(PathType::CubicBezier) + 1 == static_cast<int>(kPathTypeNames.size()));
+
+// At most 7 significant digits and no trailing zeros, as every number in a message.
+std::string FormatNumber(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -125,6 +133,27 @@ float AssetReader::Float(std::string_view field) const {
 
 float AssetReader::Float(std::string_view field, float defaultValue) const {
     return Has(field) ? Float(field) : defaultValue;
+}
+
+int AssetReader::Int(std::string_view field, IntRange range) const {
+    const int value = Int(field);
+    if (value < range.min || value > range.max)
+        Fail(field, "expected a whole number from " + std::to_string(range.min) + " to " +
+                        std::to_string(range.max) + ", found " + std::to_string(value));
+    return value;
+}
+
+int AssetReader::Int(std::string_view field, int defaultValue, IntRange range) const {
+    return Has(field) ? Int(field, range) : defaultValue;
+}
+
+float AssetReader::Float(std::string_view field, float defaultValue, FloatRange range) const {
+    if (!Has(field)) return defaultValue;
+    const float value = Float(field);
+    if (!(value >= range.min && value <= range.max))
+        Fail(field, "expected a number from " + FormatNumber(range.min) + " to " + FormatNumber(range.max) +
+                        ", found " + FormatNumber(value));
+    return value;
 }
 
 bool AssetReader::Bool(std::string_view field) const {

@@ -46,6 +46,19 @@ public:
     int Int(std::string_view field, int defaultValue) const;
     float Float(std::string_view field) const;
     float Float(std::string_view field, float defaultValue) const;
+    // The same for designer numbers that only mean something within [min, max] (a count below 0, a
+    // stack limit of 1): a value outside fails naming the field and the range. The default is not checked.
+    struct IntRange {
+        int min;
+        int max;
+    };
+    struct FloatRange {
+        float min;
+        float max;
+    };
+    int Int(std::string_view field, IntRange range) const;
+    int Int(std::string_view field, int defaultValue, IntRange range) const;
+    float Float(std::string_view field, float defaultValue, FloatRange range) const;
     bool Bool(std::string_view field) const;
     bool Bool(std::string_view field, bool defaultValue) const;
     std::string String(std::string_view field) const;

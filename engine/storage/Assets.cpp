@@ -1,6 +1,7 @@
 #include "engine/storage/Assets.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/PersistentData.h"
 
 #include <algorithm>
@@ -41,16 +42,6 @@ public:
     LoadingGuard(const LoadingGuard&) = delete;
     LoadingGuard& operator=(const LoadingGuard&) = delete;
 };
-
-// "[json.exception.parse_error.101] parse error at line 2, ..." -> "parse error at line 2, ...".
-std::string ParseMessage(const std::exception& error) {
-    std::string text = error.what();
-    if (!text.empty() && text[0] == '[') {
-        const auto end = text.find("] ");
-        if (end != std::string::npos) text = text.substr(end + 2);
-    }
-    return text;
-}
 
 void WarnUnread(const std::string& file, const OrderedJson& value, const std::string& place,
                 const AssetReader::Usage& used) {
@@ -151,15 +142,14 @@ std::shared_ptr<const Asset> Assets::LoadAny(std::string_view relativePath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(full, ec))
         throw ConfigError(path, "", "file not found in " + Root().string());
+    std::string problem;
+    if (JsonFileTooLarge(full, problem)) throw ConfigError(path, "", problem);
     const auto text = PersistentData::ReadAllText(full);
     if (!text) throw ConfigError(path, "", "file could not be read");
 
-    OrderedJson json;
-    try {
-        json = OrderedJson::parse(*text);
-    } catch (const OrderedJson::exception& error) {
-        throw ConfigError(path, "", "not valid JSON: " + ParseMessage(error));
-    }
+    std::optional<OrderedJson> parsed = ParseJson(*text, problem);
+    if (!parsed) throw ConfigError(path, "", problem);
+    const OrderedJson json = std::move(*parsed);
     if (!json.is_object())
         throw ConfigError(path, "", "expected a JSON object, found " + std::string(json.type_name()));
 

@@ -15,6 +15,8 @@
 // and other records (written as nested objects). The macro may sit in a private section. Records live at
 // namespace scope or inside another class (a class local to a function cannot hold the friend it adds).
 
+#include "engine/storage/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -29,9 +31,6 @@
 #include <vector>
 
 namespace engine {
-
-// Records keep their keys in declared order, which the plain nlohmann::json (sorted keys) would not.
-using OrderedJson = nlohmann::ordered_json;
 
 template <class T, class M> struct RecordField {
     const char* name;
@@ -245,11 +244,13 @@ template <JsonRecord T> T FromJson(const OrderedJson& object, std::string_view c
     return record;
 }
 
-// None when the text is not JSON or not an object; the caller decides what that means.
+// None when the text is not JSON (or past the bounds of ParseJson) or not an object; the caller decides
+// what that means.
 template <JsonRecord T> std::optional<T> ParseRecord(std::string_view text, std::string_view context) {
-    OrderedJson json = OrderedJson::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    return FromJson<T>(json, context);
+    std::string error;
+    const std::optional<OrderedJson> json = ParseJson(text, error);
+    if (!json || !json->is_object()) return std::nullopt;
+    return FromJson<T>(*json, context);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFile.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/JsonText.h"
 
 #include <system_error>
 
@@ -8,16 +9,20 @@ namespace engine {
 
 std::optional<OrderedJson> SaveFile::ReadObject(const std::filesystem::path& path) {
     if (!PersistentData::Exists(path)) return std::nullopt;
-    // An unreadable file is not a corrupt one: leave it where it is.
-    auto text = PersistentData::ReadAllText(path);
-    if (!text) return std::nullopt;
+    // Past the size bound it is corrupt without being read: no save of ours comes near it.
+    std::string problem;
+    std::optional<OrderedJson> json;
+    if (!JsonFileTooLarge(path, problem)) {
+        // An unreadable file is not a corrupt one: leave it where it is.
+        auto text = PersistentData::ReadAllText(path);
+        if (!text) return std::nullopt;
+        json = ParseJson(*text, problem);
+        if (json && json->is_object()) return json;
+        if (json) problem = "does not hold a JSON object";
+    }
 
-    OrderedJson json = OrderedJson::parse(*text, nullptr, false);
-    if (!json.is_discarded() && json.is_object()) return json;
-
-    const char* problem = json.is_discarded() ? "is not valid JSON" : "does not hold a JSON object";
     auto aside = MoveAside(path);
-    Log::Error("Save file '" + path.string() + "' " + problem +
+    Log::Error("Save file '" + path.string() + "' cannot be used (" + problem + ")" +
                (aside ? "; moved to '" + aside->string() + "'" : "") + "; using defaults");
     return std::nullopt;
 }

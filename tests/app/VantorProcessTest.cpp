@@ -171,6 +171,11 @@ TEST_P(VantorRefusalTest, StopsAtStartWithOneLineAndStatusTwo) {
     const RefusalCase& c = GetParam();
     const fs::path dir = FreshDir(c.name);
     std::ofstream(dir / "a-file") << "not a folder";
+    {
+        std::ofstream replay(dir / "huge-replay.txt");
+        for (int i = 0; i < 300; ++i)
+            replay << "1 drag 0 0 1 1 100000\n";
+    }
     std::vector<std::string> args = {"--headless"};
     for (std::string a : c.args) {
         if (const size_t at = a.find("{dir}"); at != std::string::npos) a.replace(at, 5, dir.string());
@@ -183,6 +188,7 @@ TEST_P(VantorRefusalTest, StopsAtStartWithOneLineAndStatusTwo) {
     ASSERT_TRUE(status.has_value()) << log;
     EXPECT_EQ(*status, 2) << log;
     EXPECT_NE(log.find(c.message), std::string::npos) << log;
+    EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 1) << log;
     // Nothing was played, so nothing was saved anywhere near the folder named.
     EXPECT_FALSE(fs::exists(dir / "a-file" / "Levels"));
     fs::remove_all(dir);
@@ -199,7 +205,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--frames", "5", "--data-dir", "{dir}/a-file/data"},
                     "a-file/data cannot be used"},
         RefusalCase{
-            "DataFolderIsAFile", {"--frames", "5", "--data-dir", "{dir}/a-file"}, "a-file cannot be used"}),
+            "DataFolderIsAFile", {"--frames", "5", "--data-dir", "{dir}/a-file"}, "a-file cannot be used"},
+        // Whatever the option parser's own code for a mistake, the game's is 2.
+        RefusalCase{"UnknownPlatform", {"--platform", "windows"}, "vantor: --platform: windows not in"},
+        RefusalCase{"ReleaseAndDebug", {"--release", "--debug"}, "vantor: --release excludes --debug"},
+        RefusalCase{"UnknownOption", {"--bogus"}, "vantor: The following argument was not expected: --bogus"},
+        RefusalCase{"Positional", {"level1"}, "vantor: The following argument was not expected: level1"},
+        RefusalCase{"FramesWithoutValue", {"--frames"}, "vantor: --frames"},
+        RefusalCase{"FramesTwice", {"--frames", "5", "--frames", "6"}, "vantor: --frames"},
+        RefusalCase{"FramesEmpty", {"--frames", "", "--data-dir", "{dir}/data"}, "--frames"},
+        RefusalCase{"InputIsAFolder",
+                    {"--frames", "5", "--data-dir", "{dir}/data", "--input", "{dir}"},
+                    "is a folder, not a replay file"},
+        RefusalCase{"InputIsADevice",
+                    {"--frames", "5", "--data-dir", "{dir}/data", "--input", "/dev/zero"},
+                    "/dev/zero: is not a regular file"},
+        RefusalCase{"InputPastItsBounds",
+                    {"--frames", "5", "--data-dir", "{dir}/data", "--input", "{dir}/huge-replay.txt"},
+                    "huge-replay.txt:10: the replay would hold more than 1000000 events"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(VantorRefusalTest, MalformedFramesMessageIsOneShortLine) {
@@ -211,6 +234,62 @@ TEST(VantorRefusalTest, MalformedFramesMessageIsOneShortLine) {
     const std::string log = ReadText(child.log);
     EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 1) << log;
     EXPECT_LT(log.size(), 120u) << log;
+    fs::remove_all(dir);
+}
+
+// A signal while the command line, the data folder or the replay is still being read ends the game as a
+// quit: exit 0, not the signal's death. The replay is large (within bounds) so that reading it takes a
+// while after the data folder appears, and the signal lands then.
+class VantorEarlySignalTest : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(VantorEarlySignalTest, BeforeThereIsAGameToSaveStillEndsWithStatusZero) {
+    const SignalCase& c = GetParam();
+    const fs::path dir = FreshDir(std::string("Early") + c.name);
+    const fs::path data = dir / "data";
+    {
+        std::ofstream replay(dir / "replay.txt");
+        for (int i = 0; i < 5; ++i)
+            replay << "1 drag 0 0 1 1 100000\n";
+    }
+    const Child child =
+        Start({"--headless", "--data-dir", data.string(), "--input", (dir / "replay.txt").string()},
+              dir / "log.txt");
+    ASSERT_GT(child.pid, 0);
+    const auto end = Clock::now() + kStartTimeout;
+    while (!fs::exists(data) && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ::kill(child.pid, c.signal);
+    const std::optional<int> status = WaitForExit(child, kExitTimeout);
+    const std::string log = ReadText(child.log);
+    ASSERT_TRUE(status.has_value()) << "the game did not end after the signal\n" << log;
+    EXPECT_EQ(*status, 0) << log;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, VantorEarlySignalTest,
+                         ::testing::Values(SignalCase{"Sigint", SIGINT, true},
+                                           SignalCase{"Sigterm", SIGTERM, true}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+// A save that would take the JSON reader's stack (400 KB, its first field 200,000 levels deep) is set
+// aside at start like any corrupt save; the game plays on with the defaults.
+TEST(VantorHostileSaveTest, ADeeplyNestedSaveIsSetAsideAndTheGameStarts) {
+    const fs::path dir = FreshDir("DeepSave");
+    const fs::path data = dir / "data";
+    fs::create_directories(data / "Economy");
+    {
+        std::ofstream coins(data / "Economy" / "Coins.json");
+        coins << "{\"_currency\":" << std::string(200'000, '[') << std::string(200'000, ']')
+              << ",\"_amount\":5}";
+    }
+    const Child child = Start({"--headless", "--frames", "30", "--data-dir", data.string()}, dir / "log.txt");
+    ASSERT_GT(child.pid, 0);
+    const std::optional<int> status = WaitForExit(child, kExitTimeout);
+    const std::string log = ReadText(child.log);
+    ASSERT_TRUE(status.has_value()) << log;
+    EXPECT_EQ(*status, 0) << log;
+    EXPECT_TRUE(fs::exists(data / "Economy" / "Coins.json.corrupt")) << log;
+    EXPECT_NE(log.find("nested more than 256 levels deep"), std::string::npos) << log;
     fs::remove_all(dir);
 }
 

@@ -81,50 +81,66 @@ HelperInfo ReadHelperInfo(const engine::AssetReader& reader) {
 } // namespace
 
 std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetReader& reader) {
+    namespace R = BoardAssetReaders;
     auto s = std::make_shared<GameplaySettingSO>();
     // Accepted for the designers' sake; nothing in the game reads them.
-    BoardAssetReaders::Ignore(reader, "levelSet");
-    BoardAssetReaders::Ignore(reader, "holeType");
-    s->energyEarnOnBlast = reader.Int("energyEarnOnBlast", s->energyEarnOnBlast);
-    s->megaStackEarning = reader.Int("megaStackEarning", s->megaStackEarning);
-    s->energyIncrementEachStreak = reader.Int("energyIncrementEachStreak", s->energyIncrementEachStreak);
-    s->maxEnergyAllowed = reader.Int("maxEnergyAllowed", s->maxEnergyAllowed);
-    s->stackLimit = reader.Int("stackLimit", s->stackLimit);
-    s->piecesSwapDuration = reader.Float("piecesSwapDuration", s->piecesSwapDuration);
-    s->pieceJumpDuration = reader.Float("pieceJumpDuration", s->pieceJumpDuration);
-    s->wrongMoveDuration = reader.Float("wrongMoveDuration", s->wrongMoveDuration);
-    s->stackPieceDelay = reader.Float("stackPieceDelay", s->stackPieceDelay);
-    s->stackCollectedCheck = reader.Float("stackCollectedCheck", s->stackCollectedCheck);
-    s->destroyPieceDuration = reader.Float("destroyPieceDuration", s->destroyPieceDuration);
-    s->destroyPieceDelay = reader.Float("destroyPieceDelay", s->destroyPieceDelay);
-    s->spawnScaleDuration = reader.Float("spawnScaleDuration", s->spawnScaleDuration);
-    s->spawnDelay = reader.Float("spawnDelay", s->spawnDelay);
-    s->gravityActivationDelay = reader.Float("gravityActivationDelay", s->gravityActivationDelay);
-    s->gravityMoveDuration = reader.Float("gravityMoveDuration", s->gravityMoveDuration);
-    s->bombDestroyStacksDelay = reader.Float("bombDestroyStacksDelay", s->bombDestroyStacksDelay);
-    s->bombDestroyDelay = reader.Float("bombDestroyDelay", s->bombDestroyDelay);
-    s->hintDelay = reader.Float("hintDelay", s->hintDelay);
-    s->gravityTimeBetweenNodes = reader.Float("gravityTimeBetweenNodes", s->gravityTimeBetweenNodes);
-    s->delayBetweenStackSequence = reader.Float("delayBetweenStackSequence", s->delayBetweenStackSequence);
-    s->delayBetweenBlastSequence = reader.Float("delayBetweenBlastSequence", s->delayBetweenBlastSequence);
-    s->delayInDifferentSequence = reader.Float("delayInDifferentSequence", s->delayInDifferentSequence);
-    s->pieceStackHeight = reader.Float("pieceStackHeight", s->pieceStackHeight);
-    s->cascadeEffectDelay = reader.Float("cascadeEffectDelay", s->cascadeEffectDelay);
-    s->cascadeNeighbourStackDelay = reader.Float("cascadeNeighbourStackDelay", s->cascadeNeighbourStackDelay);
-    s->megaFirstBlastDelay = reader.Float("megaFirstBlastDelay", s->megaFirstBlastDelay);
-    s->megaStackNeighbourDelay = reader.Float("megaStackNeighbourDelay", s->megaStackNeighbourDelay);
-    s->megaSecondBlastDelay = reader.Float("megaSecondBlastDelay", s->megaSecondBlastDelay);
-    s->tornadoStartDelay = reader.Float("tornadoStartDelay", s->tornadoStartDelay);
-    s->tornadoArrangeDuration = reader.Float("tornadoArrangeDuration", s->tornadoArrangeDuration);
-    s->tornadoAfterDelay = reader.Float("tornadoAfterDelay", s->tornadoAfterDelay);
-    s->shuffleDelayPerStack = reader.Float("shuffleDelayPerStack", s->shuffleDelayPerStack);
-    s->blockerDestroyDelay = reader.Float("blockerDestroyDelay", s->blockerDestroyDelay);
-    s->blockerFlyingFxDelay = reader.Float("blockerFlyingFxDelay", s->blockerFlyingFxDelay);
-    s->iceBlockerDestroyDelay = reader.Float("iceBlockerDestroyDelay", s->iceBlockerDestroyDelay);
-    s->iceBlockerFlyingFxDelay = reader.Float("iceBlockerFlyingFxDelay", s->iceBlockerFlyingFxDelay);
-    s->shuffleFeedbackDuration = reader.Float("shuffleFeedbackDuration", s->shuffleFeedbackDuration);
-    s->tornadoFeedbackDuration = reader.Float("tornadoFeedbackDuration", s->tornadoFeedbackDuration);
-    s->pickerFeedbackDuration = reader.Float("pickerFeedbackDuration", s->pickerFeedbackDuration);
+    R::Ignore(reader, "levelSet");
+    R::Ignore(reader, "holeType");
+    s->energyEarnOnBlast = reader.Int("energyEarnOnBlast", s->energyEarnOnBlast, R::kCount);
+    s->megaStackEarning = reader.Int("megaStackEarning", s->megaStackEarning, R::kCount);
+    s->energyIncrementEachStreak =
+        reader.Int("energyIncrementEachStreak", s->energyIncrementEachStreak, R::kCount);
+    s->maxEnergyAllowed = reader.Int("maxEnergyAllowed", s->maxEnergyAllowed, R::kCount);
+    s->stackLimit = reader.Int("stackLimit", s->stackLimit, {2, R::kCount.max});
+    s->piecesSwapDuration = reader.Float("piecesSwapDuration", s->piecesSwapDuration, R::kSeconds);
+    s->pieceJumpDuration = reader.Float("pieceJumpDuration", s->pieceJumpDuration, R::kSeconds);
+    s->wrongMoveDuration = reader.Float("wrongMoveDuration", s->wrongMoveDuration, R::kSeconds);
+    s->stackPieceDelay = reader.Float("stackPieceDelay", s->stackPieceDelay, R::kSeconds);
+    s->stackCollectedCheck = reader.Float("stackCollectedCheck", s->stackCollectedCheck, R::kSeconds);
+    s->destroyPieceDuration = reader.Float("destroyPieceDuration", s->destroyPieceDuration, R::kSeconds);
+    s->destroyPieceDelay = reader.Float("destroyPieceDelay", s->destroyPieceDelay, R::kSeconds);
+    s->spawnScaleDuration = reader.Float("spawnScaleDuration", s->spawnScaleDuration, R::kSeconds);
+    s->spawnDelay = reader.Float("spawnDelay", s->spawnDelay, R::kSeconds);
+    s->gravityActivationDelay =
+        reader.Float("gravityActivationDelay", s->gravityActivationDelay, R::kSeconds);
+    s->gravityMoveDuration = reader.Float("gravityMoveDuration", s->gravityMoveDuration, R::kSeconds);
+    s->bombDestroyStacksDelay =
+        reader.Float("bombDestroyStacksDelay", s->bombDestroyStacksDelay, R::kSeconds);
+    s->bombDestroyDelay = reader.Float("bombDestroyDelay", s->bombDestroyDelay, R::kSeconds);
+    s->hintDelay = reader.Float("hintDelay", s->hintDelay, R::kSeconds);
+    s->gravityTimeBetweenNodes =
+        reader.Float("gravityTimeBetweenNodes", s->gravityTimeBetweenNodes, R::kSeconds);
+    s->delayBetweenStackSequence =
+        reader.Float("delayBetweenStackSequence", s->delayBetweenStackSequence, R::kSeconds);
+    s->delayBetweenBlastSequence =
+        reader.Float("delayBetweenBlastSequence", s->delayBetweenBlastSequence, R::kSeconds);
+    s->delayInDifferentSequence =
+        reader.Float("delayInDifferentSequence", s->delayInDifferentSequence, R::kSeconds);
+    s->pieceStackHeight = reader.Float("pieceStackHeight", s->pieceStackHeight, {0.0f, 100.0f});
+    s->cascadeEffectDelay = reader.Float("cascadeEffectDelay", s->cascadeEffectDelay, R::kSeconds);
+    s->cascadeNeighbourStackDelay =
+        reader.Float("cascadeNeighbourStackDelay", s->cascadeNeighbourStackDelay, R::kSeconds);
+    s->megaFirstBlastDelay = reader.Float("megaFirstBlastDelay", s->megaFirstBlastDelay, R::kSeconds);
+    s->megaStackNeighbourDelay =
+        reader.Float("megaStackNeighbourDelay", s->megaStackNeighbourDelay, R::kSeconds);
+    s->megaSecondBlastDelay = reader.Float("megaSecondBlastDelay", s->megaSecondBlastDelay, R::kSeconds);
+    s->tornadoStartDelay = reader.Float("tornadoStartDelay", s->tornadoStartDelay, R::kSeconds);
+    s->tornadoArrangeDuration =
+        reader.Float("tornadoArrangeDuration", s->tornadoArrangeDuration, R::kSeconds);
+    s->tornadoAfterDelay = reader.Float("tornadoAfterDelay", s->tornadoAfterDelay, R::kSeconds);
+    s->shuffleDelayPerStack = reader.Float("shuffleDelayPerStack", s->shuffleDelayPerStack, R::kSeconds);
+    s->blockerDestroyDelay = reader.Float("blockerDestroyDelay", s->blockerDestroyDelay, R::kSeconds);
+    s->blockerFlyingFxDelay = reader.Float("blockerFlyingFxDelay", s->blockerFlyingFxDelay, R::kSeconds);
+    s->iceBlockerDestroyDelay =
+        reader.Float("iceBlockerDestroyDelay", s->iceBlockerDestroyDelay, R::kSeconds);
+    s->iceBlockerFlyingFxDelay =
+        reader.Float("iceBlockerFlyingFxDelay", s->iceBlockerFlyingFxDelay, R::kSeconds);
+    s->shuffleFeedbackDuration =
+        reader.Float("shuffleFeedbackDuration", s->shuffleFeedbackDuration, R::kSeconds);
+    s->tornadoFeedbackDuration =
+        reader.Float("tornadoFeedbackDuration", s->tornadoFeedbackDuration, R::kSeconds);
+    s->pickerFeedbackDuration =
+        reader.Float("pickerFeedbackDuration", s->pickerFeedbackDuration, R::kSeconds);
     s->tornadoEffectTween = reader.NamedEase("tornadoEffectTween", s->tornadoEffectTween);
     s->jumpTween = reader.NamedEase("jumpTween", s->jumpTween);
     s->gravityMoveTween = reader.NamedEase("gravityMoveTween", s->gravityMoveTween);
@@ -148,17 +164,17 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
     s->heavyHaptic = reader.OptionalAssetRef<HapticsSettings>("heavyHaptic");
     s->failureHaptic = reader.OptionalAssetRef<HapticsSettings>("failureHaptic");
     s->successHaptic = reader.OptionalAssetRef<HapticsSettings>("successHaptic");
-    s->megaStackCount = reader.Int("megaStackCount", s->megaStackCount);
-    s->lowLevelFeedback = reader.Int("lowLevelFeedback", s->lowLevelFeedback);
+    s->megaStackCount = reader.Int("megaStackCount", s->megaStackCount, {1, R::kCount.max});
+    s->lowLevelFeedback = reader.Int("lowLevelFeedback", s->lowLevelFeedback, R::kCount);
     s->feedbackCascadeTemplate = reader.String("feedbackCascadeTemplate", "");
     s->feedbackBigStackTemplate = reader.String("feedbackBigStackTemplate", "");
     s->feedbackNormalBlastTemplate = reader.String("feedbackNormalBlastTemplate", "");
     s->feedbackComboTemplate = reader.String("feedbackComboTemplate", "");
     s->feedbackBombTemplate = reader.String("feedbackBombTemplate", "");
-    s->buyEnergyAmount = reader.Int("buyEnergyAmount", s->buyEnergyAmount);
-    s->buyEnergyCost = reader.Int("buyEnergyCost", s->buyEnergyCost);
-    s->maxCardActiveAllowed = reader.Int("maxCardActiveAllowed", s->maxCardActiveAllowed);
-    s->cascadeDestroyDelay = reader.Float("cascadeDestroyDelay", s->cascadeDestroyDelay);
+    s->buyEnergyAmount = reader.Int("buyEnergyAmount", s->buyEnergyAmount, R::kCount);
+    s->buyEnergyCost = reader.Int("buyEnergyCost", s->buyEnergyCost, R::kCount);
+    s->maxCardActiveAllowed = reader.Int("maxCardActiveAllowed", s->maxCardActiveAllowed, R::kCount);
+    s->cascadeDestroyDelay = reader.Float("cascadeDestroyDelay", s->cascadeDestroyDelay, R::kSeconds);
     int powerUpRow = 0;
     for (const engine::AssetReader& row : reader.OptionalArray("powerUps")) {
         HelperInfo info = ReadHelperInfo(row);
@@ -174,22 +190,24 @@ std::shared_ptr<GameplaySettingSO> GameplaySettingSO::Load(const engine::AssetRe
         ++powerUpRow;
     }
     s->colorPickerText = reader.String("colorPickerText", "");
-    s->levelWinCoinsReward = reader.Int("levelWinCoinsReward", s->levelWinCoinsReward);
-    s->levelLoseCoinsReward = reader.Int("levelLoseCoinsReward", s->levelLoseCoinsReward);
-    s->onboardingButtonDelay = reader.Float("onboardingButtonDelay", s->onboardingButtonDelay);
-    s->reviveCost = reader.Int("reviveCost", s->reviveCost);
+    s->levelWinCoinsReward = reader.Int("levelWinCoinsReward", s->levelWinCoinsReward, R::kCount);
+    s->levelLoseCoinsReward = reader.Int("levelLoseCoinsReward", s->levelLoseCoinsReward, R::kCount);
+    s->onboardingButtonDelay = reader.Float("onboardingButtonDelay", s->onboardingButtonDelay, R::kSeconds);
+    s->reviveCost = reader.Int("reviveCost", s->reviveCost, R::kCount);
     s->rainbowIcon = reader.String("rainbowIcon", "");
-    s->UI_ProjectileDestroyDelay = reader.Float("UI_ProjectileDestroyDelay", s->UI_ProjectileDestroyDelay);
-    s->UI_ProjectileMoveTime = reader.Float("UI_ProjectileMoveTime", s->UI_ProjectileMoveTime);
+    s->UI_ProjectileDestroyDelay =
+        reader.Float("UI_ProjectileDestroyDelay", s->UI_ProjectileDestroyDelay, R::kSeconds);
+    s->UI_ProjectileMoveTime = reader.Float("UI_ProjectileMoveTime", s->UI_ProjectileMoveTime, R::kSeconds);
     s->UI_ProjectileMoveEase =
         reader.NamedEase("UI_ProjectileMoveEase", s->UI_ProjectileMoveEase);
     s->EnergyUI_ProjectileDestroyDelay =
-        reader.Float("EnergyUI_ProjectileDestroyDelay", s->EnergyUI_ProjectileDestroyDelay);
+        reader.Float("EnergyUI_ProjectileDestroyDelay", s->EnergyUI_ProjectileDestroyDelay, R::kSeconds);
     s->EnergyUI_ProjectileMoveTime =
-        reader.Float("EnergyUI_ProjectileMoveTime", s->EnergyUI_ProjectileMoveTime);
+        reader.Float("EnergyUI_ProjectileMoveTime", s->EnergyUI_ProjectileMoveTime, R::kSeconds);
     s->blockerProjectileDestroyDelay =
-        reader.Float("blockerProjectileDestroyDelay", s->blockerProjectileDestroyDelay);
-    s->blockerProjectileMoveTime = reader.Float("blockerProjectileMoveTime", s->blockerProjectileMoveTime);
+        reader.Float("blockerProjectileDestroyDelay", s->blockerProjectileDestroyDelay, R::kSeconds);
+    s->blockerProjectileMoveTime =
+        reader.Float("blockerProjectileMoveTime", s->blockerProjectileMoveTime, R::kSeconds);
     s->blockerProjectileMoveEase =
         reader.NamedEase("blockerProjectileMoveEase", s->blockerProjectileMoveEase);
     return s;

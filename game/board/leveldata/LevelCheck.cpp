@@ -3,14 +3,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/PersistentData.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/board/leveldata/LevelDataSO.h"
 #include "game/board/leveldata/LevelValidation.h"
 #include "game/framework/gamemode/GameMode.h"
 
-#include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 namespace Zanto::Vantor {
 
@@ -26,14 +27,15 @@ struct RawAsset {
 RawAsset ReadRaw(const std::string& relativePath) {
     RawAsset raw;
     raw.path = engine::Assets::NormalizePath(relativePath);
-    const auto text = engine::PersistentData::ReadAllText(engine::Assets::Root() / raw.path);
+    const std::filesystem::path full = engine::Assets::Root() / raw.path;
+    std::string problem;
+    if (engine::JsonFileTooLarge(full, problem)) throw engine::ConfigError(raw.path, "", problem);
+    const auto text = engine::PersistentData::ReadAllText(full);
     if (!text)
         throw engine::ConfigError(raw.path, "", "file not found in " + engine::Assets::Root().string());
-    try {
-        raw.json = engine::OrderedJson::parse(*text);
-    } catch (const engine::OrderedJson::exception& error) {
-        throw engine::ConfigError(raw.path, "", std::string("not valid JSON: ") + error.what());
-    }
+    std::optional<engine::OrderedJson> json = engine::ParseJson(*text, problem);
+    if (!json) throw engine::ConfigError(raw.path, "", problem);
+    raw.json = std::move(*json);
     return raw;
 }
 
@@ -50,12 +52,14 @@ std::vector<std::string> LevelPaths(LevelCheck::Report& report) {
     return paths;
 }
 
-void AddTo(std::vector<std::string>& lines, const std::string& line) {
-    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+// Each line once, however often it is met; a set beside each list keeps a file with thousands of
+// unknown fields from taking minutes.
+void AddTo(std::vector<std::string>& lines, std::unordered_set<std::string>& seen, const std::string& line) {
+    if (seen.insert(line).second) lines.push_back(line);
 }
 
-void Add(LevelCheck::Report& report, const std::string& line) {
-    AddTo(report.problems, line);
+void Add(LevelCheck::Report& report, std::unordered_set<std::string>& seen, const std::string& line) {
+    AddTo(report.problems, seen, line);
 }
 
 } // namespace
@@ -64,27 +68,31 @@ LevelCheck::Report LevelCheck::Run(const std::filesystem::path& assetsFolder) {
     engine::Assets::SetRoot(assetsFolder);
     engine::AudioClip::SetAssetRoot(assetsFolder);
     Report report;
+    std::unordered_set<std::string> seen;
 
     // A misspelt field only warns when the game loads; here it is a problem like any other. Other
     // warnings of the loaders are passed on as they are.
-    const int sink = engine::Log::AddSink([&report](const engine::LogLine& line) {
+    std::unordered_set<std::string> seenWarnings;
+    const int sink = engine::Log::AddSink([&report, &seen, &seenWarnings](const engine::LogLine& line) {
         if (line.level != engine::LogLevel::Warning) return;
-        AddTo(line.text.find("unknown field") != std::string::npos ? report.problems : report.warnings,
-              line.text);
+        if (line.text.find("unknown field") != std::string::npos)
+            Add(report, seen, line.text);
+        else
+            AddTo(report.warnings, seenWarnings, line.text);
     });
 
     std::shared_ptr<const GameplaySettingSO> settings;
     try {
         settings = engine::Assets::Load<GameplaySettingSO>(kGameplaySettingPath);
     } catch (const engine::ConfigError& error) {
-        Add(report, error.what());
+        Add(report, seen, error.what());
     }
 
     std::vector<std::string> paths;
     try {
         paths = LevelPaths(report);
     } catch (const engine::ConfigError& error) {
-        Add(report, error.what());
+        Add(report, seen, error.what());
     }
 
     bool allLoaded = true;
@@ -94,13 +102,13 @@ LevelCheck::Report LevelCheck::Run(const std::filesystem::path& assetsFolder) {
         try {
             level = engine::Assets::Load<LevelDataSO>(path);
         } catch (const engine::ConfigError& error) {
-            Add(report, error.what());
+            Add(report, seen, error.what());
             allLoaded = false;
             continue;
         }
         if (!settings) continue;
         for (const engine::ConfigError& problem : FindLevelProblems(*level, *settings, level->Path()))
-            Add(report, problem.what());
+            Add(report, seen, problem.what());
     }
 
     // Last, the mode as the game loads it, for what lies outside the levels (its container, its scene).
@@ -108,7 +116,7 @@ LevelCheck::Report LevelCheck::Run(const std::filesystem::path& assetsFolder) {
         try {
             engine::Assets::Load<GameModes::GameMode>(kGameModePath);
         } catch (const engine::ConfigError& error) {
-            Add(report, error.what());
+            Add(report, seen, error.what());
         }
     }
     engine::Log::RemoveSink(sink);

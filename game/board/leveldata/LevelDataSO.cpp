@@ -220,12 +220,18 @@ void LevelDataSO::CreateGridData() {
 
 namespace {
 
+namespace R = BoardAssetReaders;
+
 constexpr int kGoalTypeCount = 4;
+// Tiles or colour layers of one stack, and cells along one side of the board: generous, but a typo of a
+// few extra digits must not build millions of tiles.
+constexpr engine::AssetReader::IntRange kTilesPerStack{0, 100};
+constexpr engine::AssetReader::IntRange kBoardSide{1, 100};
 
 std::vector<AmountChancePair> ReadCountTable(const engine::AssetReader& reader, std::string_view field) {
     std::vector<AmountChancePair> table;
     for (const engine::AssetReader& row : reader.OptionalArray(field))
-        table.push_back({row.Int("count"), row.Int("percent")});
+        table.push_back({row.Int("count", kTilesPerStack), row.Int("percent", R::kPercent)});
     return table;
 }
 
@@ -258,27 +264,27 @@ void CheckCellList(const engine::AssetReader& reader, std::string_view field, co
 } // namespace
 
 std::shared_ptr<LevelDataSO> LevelDataSO::Load(const engine::AssetReader& reader) {
-    namespace R = BoardAssetReaders;
     auto level = std::make_shared<LevelDataSO>();
-    level->cameraSize = reader.Float("cameraSize", level->cameraSize);
+    level->cameraSize = reader.Float("cameraSize", level->cameraSize, {1.0f, 1000.0f});
     level->gridForcedCenter = R::Vec3(reader, "gridForcedCenter", level->gridForcedCenter);
-    level->energyStartCount = reader.Int("energyStartCount", level->energyStartCount);
+    level->energyStartCount = reader.Int("energyStartCount", level->energyStartCount, R::kCount);
     level->isEnergyInfinite = reader.Bool("isEnergyInfinite", level->isEnergyInfinite);
     level->isEnergyBarHidden = reader.Bool("isEnergyBarHidden", level->isEnergyBarHidden);
     level->isPowerupHidden = reader.Bool("isPowerupHidden", level->isPowerupHidden);
-    level->maxColorCount = reader.Int("maxColorCount", level->maxColorCount);
+    level->maxColorCount = reader.Int("maxColorCount", level->maxColorCount, R::kCount);
     if (level->maxColorCount < 1)
         reader.Fail("maxColorCount",
                     "a level needs at least 1 colour, found " + std::to_string(level->maxColorCount));
     level->difficultyPreset = reader.OptionalAssetRef<DifficultyPresetSO>("difficultyPreset");
     if (!level->difficultyPreset) level->difficultyPreset = DifficultyPresetSO::Zero();
-    level->movesPossibleAtStart = reader.Int("movesPossibleAtStart", level->movesPossibleAtStart);
+    level->movesPossibleAtStart = reader.Int("movesPossibleAtStart", level->movesPossibleAtStart, R::kCount);
     level->spawnStacks = ReadCountTable(reader, "spawnStacks");
     level->colorsPerStack = ReadCountTable(reader, "colorsPerStack");
     for (const engine::AssetReader& row : reader.OptionalArray("goalList"))
-        level->goalList.push_back({row.Enum<GoalType>("goalType", kGoalTypeCount), row.Int("amount", 0)});
-    level->width = reader.Int("width", level->width);
-    level->height = reader.Int("height", level->height);
+        level->goalList.push_back(
+            {row.Enum<GoalType>("goalType", kGoalTypeCount), row.Int("amount", 0, R::kCount)});
+    level->width = reader.Int("width", level->width, kBoardSide);
+    level->height = reader.Int("height", level->height, kBoardSide);
     if (level->width < 1)
         reader.Fail("width", "a board needs at least 1 column, found " + std::to_string(level->width));
     if (level->height < 1)

@@ -160,6 +160,50 @@ TEST(InputReplayTest, BadLinesNameTheirLineAndLoadNothing) {
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
+TEST(InputReplayTest, AReplayThatAsksForTooMuchIsRefusedAtItsLine) {
+    std::string drags; // 300 lines of 100,002 events each: 30 million, in 6.6 KB
+    for (int i = 0; i < 300; ++i)
+        drags += "1 drag 0 0 1 1 100000\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {drags, "test:10: the replay would hold more than 1000000 events"},
+        {"1 drag 0 0 1 1 100001\n", "test:1: 'drag' needs a frame count from 1 to 100000"},
+        // Near the 64-bit limit a frame plus a duration would overflow.
+        {"9223372036854775807 drag 0 0 1 1 5\n", "test:1: expected a frame number from 1 to 1000000000"},
+        {"9223372036854775807 tap 0 0\n", "test:1: expected a frame number"},
+        {"9223372036854775808 key space\n", "test:1: expected a frame number"},
+        {"\n999999999 drag 0 0 1 1 2\n", "test:2: ends on frame 1000000001, past the last frame"},
+        {"1000000000 tap 0 0\n", "test:1: ends on frame 1000000001"},
+        {"1000000000 key space\n", "test:1: ends on frame 1000000001"},
+    };
+    for (const auto& [text, expected] : cases) {
+        engine::InputReplay replay;
+        std::string error;
+        EXPECT_FALSE(replay.Parse(text, "test", error)) << text.substr(0, 60);
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
+        EXPECT_EQ(replay.EventCount(), 0u);
+    }
+    // Right at the bounds is still a replay.
+    engine::InputReplay replay;
+    std::string error;
+    EXPECT_TRUE(
+        replay.Parse("1000000000 down 1 1\n999999999 key space\n1 drag 0 0 1 1 100000\n", "test", error))
+        << error;
+    EXPECT_EQ(replay.EventCount(), 100'005u);
+}
+
+TEST(InputReplayTest, OnlyARegularFileIsAReplay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp", "/tmp: is a folder, not a replay file"},
+        {"/dev/null", "/dev/null: is not a regular file"},
+    };
+    for (const auto& [path, expected] : cases) {
+        engine::InputReplay replay;
+        std::string error;
+        EXPECT_FALSE(replay.LoadFile(path, error)) << path;
+        EXPECT_EQ(error, expected);
+    }
+}
+
 TEST(InputReplayTest, ReplayFeedsEventsOnTheirFrames) {
     engine::testing::Harness h;
     engine::InputReplay replay;
