@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -118,6 +119,7 @@ TEST(VantorKill, AKillAtAnyMomentKeepsEveryPrintedWinWithItsCoins) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> within(0.0, 1.0);
     int killed = 0;
+    int printedWins = 0;
     for (int run = 0; run < runs; ++run) {
         const auto at =
             std::chrono::duration_cast<Clock::duration>(whole * 1.1 * ((run + within(random)) / runs));
@@ -135,6 +137,7 @@ TEST(VantorKill, AKillAtAnyMomentKeepsEveryPrintedWinWithItsCoins) {
 
         const std::string text = ReadText(log);
         const int printed = Count(text, "Complete Level: ");
+        printedWins += printed;
         const Disk after = ReadDisk(data);
         const int won = after.shown - before.shown;
         SCOPED_TRACE("run " + std::to_string(run) + " killed after " +
@@ -157,6 +160,8 @@ TEST(VantorKill, AKillAtAnyMomentKeepsEveryPrintedWinWithItsCoins) {
         before = after;
     }
     RecordProperty("kills", killed);
+    std::printf("%d runs, %d killed, %d wins printed before the end of their run or its kill\n", runs, killed,
+                printedWins);
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
