@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    engine::PersistentData::RemoveStaleTemporaryFiles();
 
     // The replay is read whole before anything starts, so a bad file stops the run with its line named.
     engine::InputReplay replay;
@@ -272,6 +273,16 @@ int main(int argc, char** argv) {
         status = 3;
     } else {
         engine::World::Get().RaiseQuit();
+    }
+    // The game played on past a save that failed (logged when it failed); the run must not look clean.
+    if (const auto unsaved = engine::PersistentData::UnsavedFiles(); !unsaved.empty()) {
+        std::string files;
+        for (const auto& file : unsaved) {
+            if (!files.empty()) files += ", ";
+            files += file.string();
+        }
+        std::fprintf(stderr, "vantor: progress was not saved: could not write %s\n", files.c_str());
+        if (status == 0) status = 4;
     }
 
     if (!opt.screenshot.empty()) {

@@ -2,11 +2,15 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +57,51 @@ bool WriteFully(int fd, std::string_view text) {
         left -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// Names taken by stale files in a row before a write gives up; each try uses the next counter.
+constexpr int kTemporaryNameTries = 64;
+
+unsigned& Counter() {
+    static unsigned counter = 0;
+    return counter;
+}
+
+std::vector<std::filesystem::path>& Unsaved() {
+    static std::vector<std::filesystem::path> files;
+    return files;
+}
+
+void NoteWrite(const std::filesystem::path& path, bool written) {
+    const std::filesystem::path key = path.lexically_normal();
+    auto& files = Unsaved();
+    const auto at = std::find(files.begin(), files.end(), key);
+    if (written && at != files.end()) files.erase(at);
+    if (!written && at == files.end()) files.push_back(key);
+}
+
+// The process id of a "NAME.tmp-PID-COUNTER" file name, or none for any other name. A number too large for
+// a process id still names a temporary file (of no process that can be running).
+std::optional<long long> TemporaryFileOwner(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = rest.substr(0, dash);
+    if (!digits(pid) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    long long owner = -1;
+    const auto parsed = std::from_chars(pid.data(), pid.data() + pid.size(), owner);
+    return parsed.ec == std::errc() ? owner : -1;
+}
+
+bool ProcessRuns(long long pid) {
+    if (pid <= 0 || pid > static_cast<long long>(std::numeric_limits<pid_t>::max())) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // So the rename itself survives a power cut; a failure here is not worth failing the write for.
@@ -169,17 +218,23 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     if (!DirectoryExists(folder) && !CreateDirectory(folder)) return false;
     // A file that already holds these bytes stays as it is: saves are written again unchanged often (at
     // start, at every pause and at quit), and each write waits twice for the disk.
-    if (HoldsExactly(path, text)) return true;
+    if (HoldsExactly(path, text)) {
+        NoteWrite(path, true);
+        return true;
+    }
 
     // Same folder, so the rename cannot cross file systems; pid and a counter keep concurrent writers apart.
-    static unsigned counter = 0;
-    const std::filesystem::path temp =
-        folder /
-        (path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name already taken is a file that a killed process with this pid left: take the next one.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        temp = TemporaryPathFor(path, ::getpid(), ++Counter());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+    }
     if (fd < 0) {
         Log::Error("Could not write " + Quote(path) + ": " + std::strerror(errno));
+        NoteWrite(path, false);
         return false;
     }
     int failure = 0;
@@ -189,10 +244,59 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     if (failure != 0) {
         ::unlink(temp.c_str());
         Log::Error("Could not write " + Quote(path) + ": " + std::strerror(failure));
+        NoteWrite(path, false);
         return false;
     }
     SyncFolder(folder);
+    NoteWrite(path, true);
     return true;
+}
+
+std::vector<std::filesystem::path> PersistentData::UnsavedFiles() {
+    return Unsaved();
+}
+
+std::filesystem::path PersistentData::TemporaryPathFor(const std::filesystem::path& path, long pid,
+                                                       unsigned counter) {
+    return path.parent_path() / (path.filename().string() + std::string(kTemporaryMark) +
+                                 std::to_string(pid) + "-" + std::to_string(counter));
+}
+
+unsigned PersistentData::NextTemporaryCounter() {
+    return Counter() + 1;
+}
+
+int PersistentData::RemoveStaleTemporaryFiles() {
+    const std::filesystem::path folder = DataFolder();
+    if (!DirectoryExists(folder)) return 0;
+    const long long self = ::getpid();
+    std::vector<std::filesystem::path> stale;
+    std::error_code ec;
+    const auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, options, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+        const auto owner = TemporaryFileOwner(it->path().filename().string());
+        if (owner && (*owner == self || !ProcessRuns(*owner))) stale.push_back(it->path());
+    }
+    if (ec)
+        Log::Warning("Could not look through " + Quote(folder) +
+                     " for stale temporary files: " + ec.message());
+    int removed = 0;
+    for (const auto& file : stale) {
+        std::error_code removeError;
+        if (std::filesystem::remove(file, removeError)) {
+            ++removed;
+        } else if (removeError) {
+            Log::Warning("Could not remove the stale temporary file " + Quote(file) + ": " +
+                         removeError.message());
+        }
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " stale temporary file" + (removed == 1 ? "" : "s") +
+                  " from " + Quote(folder) + " (left by a game that was stopped while saving)");
+    return removed;
 }
 
 } // namespace engine

@@ -2,12 +2,14 @@
 // engine::PersistentData: the app's data folder and whole-file access to it. Every write is atomic: the
 // text goes to a temporary file in the same folder, is flushed to disk and renamed over the old file, so a
 // crash mid-write leaves the old file whole. I/O failures are logged and reported through the return
-// value; nothing here throws.
+// value; nothing here throws. A kill between the open and the rename leaves "NAME.tmp-PID-COUNTER" behind:
+// RemoveStaleTemporaryFiles clears those at start, and a write that meets one picks a fresh name.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +40,20 @@ public:
     // Replaces the file atomically, creating missing parent folders. False (logged) on failure, in which
     // case the old file is untouched and no temporary file is left behind.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+
+    // The files whose latest write failed, in the order they first failed; a later successful write of a
+    // file takes it off the list. Non-empty at exit means the disk is behind the game: the run must not
+    // report success.
+    static std::vector<std::filesystem::path> UnsavedFiles();
+
+    // Removes the temporary files that a killed game left anywhere under the data folder: those of this
+    // process id (a former process that had it) and of processes that no longer run. Those of another
+    // running game are kept. Returns how many were removed (logged when any).
+    static int RemoveStaleTemporaryFiles();
+    // "NAME.tmp-PID-COUNTER" beside `path`; the counter of the next write is NextTemporaryCounter().
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, long pid,
+                                                  unsigned counter);
+    static unsigned NextTemporaryCounter();
 };
 
 } // namespace engine

@@ -118,9 +118,12 @@ void CurrencyManager::AddCurrency(Currency currency, int amount) {
         newAmount = std::min(newAmount, settings->maxAmountAllowed);
     }
     data->_amount = newAmount;
+    MarkUnsaved(currency);
     DebugsController::Send(RichTextExtensions::SetColor("Gained", Color::Green()) + " " +
                            std::to_string(amount) + " of currency " + CurrencyName(currency) +
                            ". New amount: " + std::to_string(newAmount));
+    // On disk before anyone reacts to it.
+    SaveCurrency(currency);
     CurrencyEvents::OnCurrencyGained.Invoke(currency, newAmount, amount);
     CurrencyEvents::OnCurrencyUpdated.Invoke(currency, newAmount);
 }
@@ -130,9 +133,11 @@ void CurrencyManager::SpendCurrency(Currency currency, int amount) {
     if (!data) return;
     const int newAmount = CurrencyMath::Add(data->_amount, -static_cast<std::int64_t>(amount));
     data->_amount = newAmount;
+    MarkUnsaved(currency);
     DebugsController::Send(RichTextExtensions::SetColor("Spent", Color::Red()) + " " +
                            std::to_string(amount) + " from currency " + CurrencyName(currency) +
                            ". New amount: " + std::to_string(newAmount));
+    SaveCurrency(currency);
     CurrencyEvents::OnCurrencySpent.Invoke(currency, newAmount, amount);
     CurrencyEvents::OnCurrencyUpdated.Invoke(currency, newAmount);
 }
@@ -141,6 +146,9 @@ void CurrencyManager::ResetCurrency(Currency targetCurrency, bool invokeEvent) {
     CurrencyData* data = GetCurrencyData(targetCurrency);
     if (!data) return;
     data->_amount = 0;
+    // Not written here: a reset is followed by the amount it resets to (StartingCurrencyAmountSet), and the
+    // file should never hold the 0 in between. The next write of any kind takes it along.
+    MarkUnsaved(targetCurrency);
     if (invokeEvent) CurrencyEvents::OnCurrencyUpdated.Invoke(targetCurrency, 0);
 }
 
@@ -173,15 +181,39 @@ void CurrencyManager::ClearBackpack() {
     backpack.clear();
 }
 
-void CurrencyManager::SaveData() {
-    for (const CurrencyData& data : AllCurrencyDatas) {
-        const std::string path = PathOf(data._currency);
-        if (path.empty()) continue; // refused and logged by SavesDirectories
-        if (engine::SaveFile::SaveRecord(path, data))
-            DebugsController::Send("Saved CurrencyData at path: " + path);
-        else
-            DebugsController::Send("Failed to save CurrencyData at path: " + path, DebugType::Error);
+bool CurrencyManager::SaveData() {
+    bool all = true;
+    for (const CurrencyData& data : AllCurrencyDatas)
+        all = Write(data) && all;
+    return all;
+}
+
+bool CurrencyManager::SaveCurrency(Currency currency) {
+    for (const CurrencyData& data : AllCurrencyDatas)
+        if (data._currency == currency) return Write(data);
+    return true;
+}
+
+bool CurrencyManager::Write(const CurrencyData& data) {
+    const std::string path = PathOf(data._currency);
+    // Refused and logged by SavesDirectories; there is nowhere to keep it, so nothing waits for it either.
+    if (path.empty()) {
+        std::erase(m_unsaved, data._currency);
+        return true;
     }
+    if (!engine::SaveFile::SaveRecord(path, data)) {
+        DebugsController::Send("Failed to save CurrencyData at path: " + path, DebugType::Error);
+        MarkUnsaved(data._currency);
+        return false;
+    }
+    std::erase(m_unsaved, data._currency);
+    DebugsController::Send("Saved CurrencyData at path: " + path);
+    return true;
+}
+
+void CurrencyManager::MarkUnsaved(Currency currency) {
+    if (std::find(m_unsaved.begin(), m_unsaved.end(), currency) == m_unsaved.end())
+        m_unsaved.push_back(currency);
 }
 
 } // namespace Zanto::Economy

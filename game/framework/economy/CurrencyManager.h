@@ -1,7 +1,8 @@
 #pragma once
-// The currency store: one amount per configured currency, loaded from "/Economy/<name>.json" when it wakes
-// and written back when the application is paused or quits. Every change goes through AddCurrency or
-// SpendCurrency, which log it and raise CurrencyEvents.
+// The currency store: one amount per configured currency, loaded from "/Economy/<name>.json" when it wakes.
+// Every change goes through AddCurrency or SpendCurrency, which log it, write that currency's file at once
+// (a desktop game can be killed without a pause) and raise CurrencyEvents; the pause and quit write every
+// file again.
 
 #include "game/framework/economy/CurrenciesSettings.h"
 #include "game/framework/economy/Currency.h"
@@ -51,8 +52,14 @@ public:
     void CollectLevelCurrency();
     void ClearBackpack();
 
-    // Writes every record; a record that could not be written is logged, not reported as saved.
-    void SaveData();
+    // Writes every record; a record that could not be written is logged, not reported as saved. True when
+    // every record is on disk.
+    bool SaveData();
+    // Writes the record of one currency; true when it is on disk (or has nowhere to go).
+    bool SaveCurrency(Currency currency);
+    // An amount changed that is not on disk yet (a reset, or a write that failed). Level progress is kept
+    // back while this holds, so a level never counts as won on disk without its coins.
+    bool HasUnsavedAmounts() const { return !m_unsaved.empty(); }
 
     static std::string PathOf(Currency currency);
 
@@ -61,6 +68,10 @@ private:
     // The record, or none with the error line.
     const CurrencyData* FindData(Currency currency) const;
     LevelCurrency& BackpackEntry(Currency currency);
+    bool Write(const CurrencyData& data);
+    void MarkUnsaved(Currency currency);
+
+    std::vector<Currency> m_unsaved;
 };
 
 } // namespace Zanto::Economy

@@ -31,7 +31,15 @@ void CurrencyOverTimeController::FixedUpdate() {
     // Without a store the grant stays due instead of being lost.
     if (!CurrencyManager::Instance) return;
     SetResetDate();
-    Refresh();
+    if (Refresh()) SaveAfterGrant();
+}
+
+void CurrencyOverTimeController::SaveAfterGrant() {
+    // The grant is on disk already (the store writes each change); the date follows it, so a kill in
+    // between gives the grant again at the next start rather than losing it.
+    CurrencyManager* store = CurrencyManager::Instance.Get();
+    if (store && store->HasUnsavedAmounts()) return;
+    SaveData();
 }
 
 void CurrencyOverTimeController::OnApplicationPause(bool paused) {
@@ -79,6 +87,7 @@ void CurrencyOverTimeController::CatchUp() {
     const std::int64_t grants = CurrencyMath::CatchUpGrants(elapsed, settings->PeriodSeconds());
     store->AddCurrency(settings->CurrencyToGive, CurrencyMath::GrantTotal(grants, settings->Amount));
     SetResetDate();
+    SaveAfterGrant();
 }
 
 void CurrencyOverTimeController::LoadData() {

@@ -1,8 +1,8 @@
 #pragma once
 // A timed grant: settings.Amount of settings.CurrencyToGive each period of wall-clock time, read from
 // UtcClock. When it wakes after a long absence it grants everything that fell due at once (through the
-// store, so the cap applies to the whole catch-up). The due date is written when the application is
-// paused or quits.
+// store, so the cap applies to the whole catch-up). The due date is written after each grant (the granted
+// amount is on disk before it) and when the application is paused or quits.
 //
 // Its execution order is 0, the store's own: the store still wakes first because the launch scene
 // creates it before the timed-grant provider and its controllers (ties keep creation order).
@@ -44,6 +44,8 @@ public:
 
 private:
     void CatchUp();
+    // Writes the next due date once the grant it follows is on disk.
+    void SaveAfterGrant();
     UtcClock::TimePoint OnePeriodFrom(UtcClock::TimePoint time) const;
     bool m_reportedNoStore = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/storage/SaveFile.h"
 #include "game/framework/analytics/Quillet.h"
 #include "game/framework/debug/DebugsController.h"
+#include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/richtext/RichTextExtensions.h"
 #include "game/framework/save/SavesDirectories.h"
 
@@ -56,6 +57,13 @@ bool LevelsSystem::SaveCurrentLevelData() {
         engine::Log::Error("CurrentLevelData was not saved: it has no valid save path.");
         return false;
     }
+    // The coins a level earned go to disk before the level counts as won there: a kill between the two
+    // writes must cost the player nothing. While an amount cannot be written, the progress waits with it.
+    Economy::CurrencyManager* store = Economy::CurrencyManager::Instance.Get();
+    if (store && store->HasUnsavedAmounts() && !store->SaveData()) {
+        engine::Log::Error("CurrentLevelData was not saved: the currencies it goes with could not be saved.");
+        return false;
+    }
     if (!engine::SaveFile::SaveRecord(m_path, _currentLevelData)) return false; // the failure is logged
     DebugsController::Send("Saved CurrentLevelData at path: " + m_path);
     return true;
@@ -100,13 +108,17 @@ void LevelsSystem::StartEvent() {
 void LevelsSystem::CompleteEvent() {
     const std::string shown = std::to_string(ShownLevelIndex());
     Quillet::OnGameFinished(true, 0.0f, shown);
-    engine::Log::Info(RichTextExtensions::SetColor("Complete Level: " + shown, Color::Green()));
     IncreaseGameLevelIndex();
+    // Said once the win is on disk, so a line in the log is a win that no crash can take back.
+    SaveCurrentLevelData();
+    engine::Log::Info(RichTextExtensions::SetColor("Complete Level: " + shown, Color::Green()));
 }
 
 void LevelsSystem::FailEvent() {
     const std::string shown = std::to_string(ShownLevelIndex());
     Quillet::OnGameFinished(false, 0.0f, shown);
+    // Nothing advances; every level end still leaves the disk as the game is.
+    SaveCurrentLevelData();
     engine::Log::Info(RichTextExtensions::SetColor("Fail Level: " + shown, Color::Red()));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The level progression of the game mode in force: which level is next, the highest one completed and the
-// number shown to the player. Loaded from its save file when the mode comes into force and written only
-// when the application is paused or quits. It also sends the level events of the analytics facade.
+// number shown to the player. Loaded from its save file when the mode comes into force and written at every
+// level end and when the application is paused or quits. It also sends the level events of the analytics
+// facade.
 
 #include "game/framework/gamelevels/CurrentLevelData.h"
 #include "game/framework/gamelevels/GameLevelData.h"
@@ -19,7 +20,8 @@ public:
     // Loads the progress saved for the container, or starts a new record {0, 0, 1} (written at the next
     // save). A saved level index outside the container's levels falls back to restartOnLevel, else 0.
     void Init(std::shared_ptr<const GameModes::GameModeLevelsContainer> targetLevelsContainer);
-    // Writes the record atomically; false when it could not be (or may not be) written.
+    // Writes the record atomically, after any currency amount not yet on disk; false when it could not be (or
+    // may not be) written.
     bool SaveCurrentLevelData();
     // After a win: remembers the highest level, moves to the next one (wrapping to restartOnLevel after the
     // last) and counts the shown number up.
@@ -43,7 +45,10 @@ public:
     void Reload();
 
     void StartEvent();
+    // The finished event, the next level, the write, then "Complete Level: N": the rewards of the level must
+    // be granted (and so saved) before this runs.
     void CompleteEvent();
+    // The finished event, the write (the level stays), then "Fail Level: N".
     void FailEvent();
     // "CUSTOM EVENT: " + id in every build, then the analytics custom event.
     void CustomEvents(const std::string& id);

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the default game mode current when it wakes: creates the mode's level progression (loading the
 // player's progress) and its extra objects, then loads the mode's scene before its first frame. The
-// progress is written when the application is paused or quits.
+// progress is written at every level end (by the LevelsSystem) and again when the application is paused or
+// quits, each time after any currency amount that is not on disk yet.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

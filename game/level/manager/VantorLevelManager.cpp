@@ -78,9 +78,11 @@ void VantorLevelManager::LevelCompleted() {
     if (m_ended) return;
     m_ended = true;
     TimeEvent();
+    // The win window grants the level's rewards, and they are saved as they are granted; only then does the
+    // level count as won (and that is saved), so a crash in between never keeps a win without its coins.
+    OpenResultWindow<VantorWinScreenWindow>();
     if (LevelsSystem* levels = Levels()) levels->CompleteEvent();
     ChangeState(GameState::Win);
-    OpenResultWindow<VantorWinScreenWindow>();
     CoreEvents::OnLevelCompleted.Invoke();
     DebugsController::Send("Level was completed!");
 }

@@ -3,10 +3,14 @@
 #include "engine/log/Log.h"
 #include "engine/storage/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using engine::PersistentData;
 using testsupport::TempFolder;
@@ -147,4 +151,82 @@ TEST(PersistentData, ReadingWhatIsNotThereIsLoggedNotThrown) {
     EXPECT_TRUE(PersistentData::CreateDirectory(temp / "a" / "b"));
     EXPECT_TRUE(PersistentData::CreateDirectory(temp / "a" / "b"));
     EXPECT_TRUE(PersistentData::DirectoryExists(temp / "a" / "b"));
+}
+
+TEST(PersistentData, AWriteMeetingTheNamesAKilledProcessLeftTakesAFreshOne) {
+    TempFolder temp;
+    const auto file = temp / "Economy" / "Coins.json";
+    std::filesystem::create_directories(file.parent_path());
+    // A former process with this pid was killed while saving: its temporary files hold the next names.
+    const unsigned next = PersistentData::NextTemporaryCounter();
+    for (unsigned i = 0; i < 5; ++i)
+        std::ofstream(PersistentData::TemporaryPathFor(file, ::getpid(), next + i)) << "stale";
+    EXPECT_TRUE(PersistentData::WriteAllText(file, "{\"_amount\":7}"));
+    EXPECT_EQ(PersistentData::ReadAllText(file), "{\"_amount\":7}");
+    const auto unsaved = PersistentData::UnsavedFiles();
+    EXPECT_EQ(std::find(unsaved.begin(), unsaved.end(), file), unsaved.end());
+}
+
+TEST(PersistentData, AFailedWriteStaysListedUntilTheFileIsWritten) {
+    TempFolder temp;
+    engine::LogCapture capture;
+    const auto file = temp / "Levels.json";
+    auto listed = [&] {
+        const auto unsaved = PersistentData::UnsavedFiles();
+        return std::count(unsaved.begin(), unsaved.end(), file);
+    };
+    std::filesystem::create_directories(file / "in-the-way");
+    EXPECT_FALSE(PersistentData::WriteAllText(file, "a"));
+    EXPECT_FALSE(PersistentData::WriteAllText(file, "b"));
+    EXPECT_EQ(listed(), 1);
+    std::filesystem::remove_all(file);
+    EXPECT_TRUE(PersistentData::WriteAllText(file, "c"));
+    EXPECT_EQ(listed(), 0);
+}
+
+TEST(PersistentData, StaleTemporaryFilesAreRemovedAndEverythingElseIsKept) {
+    TempFolder temp;
+    // A process that has ended: its pid runs nothing now (reuse within the test is not a worry).
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+
+    const auto at = [&](const char* relative) { return temp / relative; };
+    const std::vector<std::filesystem::path> stale = {
+        PersistentData::TemporaryPathFor(at("Economy/Coins.json"), ::getpid(), 3),
+        PersistentData::TemporaryPathFor(at("Levels/VantorLevels.json"), ended, 1),
+        PersistentData::TemporaryPathFor(at("preferences.json"), ended, 12),
+        at("Economy/Spin.json.tmp-99999999999999999999-1"), // no process has such a pid
+    };
+    const std::vector<std::filesystem::path> kept = {
+        // Another game that runs: its write may be under way.
+        PersistentData::TemporaryPathFor(at("Economy/Coins.json"), ::getppid(), 2),
+        at("Economy/Coins.json"),
+        at("Economy/Coins.json.corrupt"),
+        at("notes.tmp-abc-1"),
+        at("notes.tmp-12-"),
+        at("notes.tmp--3"),
+        at("Levels/.tmp-1-2"),
+        at("Levels/level.tmp-1-2.json"),
+    };
+    for (const auto& file : stale) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    for (const auto& file : kept) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    // A folder with the name of a temporary file is not one.
+    std::filesystem::create_directories(at("Economy/Old.json.tmp-1-1"));
+
+    engine::LogCapture capture;
+    EXPECT_EQ(PersistentData::RemoveStaleTemporaryFiles(), 4);
+    for (const auto& file : stale)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::is_directory(at("Economy/Old.json.tmp-1-1")));
+    EXPECT_TRUE(capture.Contains("Removed 4 stale temporary files"));
+    EXPECT_EQ(PersistentData::RemoveStaleTemporaryFiles(), 0);
 }

@@ -1,5 +1,5 @@
 // The first level as a player meets it, headless: launch on an empty data folder, win the first level with
-// a drag of the mouse, put the game in the background, and start it again.
+// a drag of the mouse, and start the game again without a pause or quit (as after a crash or a kill).
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -26,6 +26,14 @@ std::string ReadSave(const engine::testing::Harness& h, const char* file) {
     return engine::PersistentData::ReadAllText(h.DataFolder() / file).value_or("(missing)");
 }
 
+// Where the first log line holding `text` is, or -1.
+int LineOf(engine::testing::Harness& h, const std::string& text) {
+    const auto& lines = h.Logs().Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
 TEST(PlayThrough, WinTheFirstLevelByDragKeepTheProgressAndTheCoinsAndStartTheNextAfterARestart) {
     levelkit::FixtureAssetsInForce assets;
     engine::testing::Harness h;
@@ -49,15 +57,20 @@ TEST(PlayThrough, WinTheFirstLevelByDragKeepTheProgressAndTheCoinsAndStartTheNex
         20.0));
     EXPECT_EQ(Zanto::GameStateProvider::Instance->CurrentState, Zanto::GameState::Win);
     EXPECT_EQ(levelkit::Coins(), startCoins + reward);
-    // Nothing is written before the game goes to the background.
-    EXPECT_EQ(ReadSave(h, "Economy/Coins.json"), "(missing)");
-
-    h.GetWorld().RaisePause(true);
+    // On disk as soon as it is won, with no pause: the coins first, then the level, then the line that
+    // says so.
     const std::string levels = ReadSave(h, "Levels/VantorLevels.json");
     EXPECT_NE(levels.find(R"("_levelIndex":1)"), std::string::npos) << levels;
     EXPECT_NE(levels.find(R"("_shownLevelIndex":2)"), std::string::npos) << levels;
     EXPECT_EQ(ReadSave(h, "Economy/Coins.json"),
               R"({"_currency":1,"_amount":)" + std::to_string(startCoins + reward) + "}");
+    const int coinsSaved =
+        LineOf(h, "Saved CurrencyData at path: " + (h.DataFolder() / "Economy/Coins.json").string());
+    const int levelSaved = LineOf(h, "Saved CurrentLevelData");
+    const int completed = LineOf(h, "Complete Level: 1");
+    ASSERT_GE(coinsSaved, 0);
+    EXPECT_LT(coinsSaved, levelSaved);
+    EXPECT_LT(levelSaved, completed);
 
     engine::World::Reset();
     levelkit::StartGame(h);

@@ -8,6 +8,8 @@
 #include "game/framework/economy/CurrencyEvents.h"
 #include "game/framework/economy/StartingCurrencyAmountSet.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -250,4 +252,50 @@ TEST_F(CurrencyManagerTest, ASavedRecordWithoutAnAmountHoldsNoneNotTheStartingAm
     Launch();
     EXPECT_EQ(Store().GetAmountOf(Currency::Coins), 0);
     EXPECT_EQ(Store().GetAmountOf(Currency::Lives), 95); // no file: the starting amount
+}
+
+TEST_F(CurrencyManagerTest, EveryChangeIsOnDiskAtOnceAndAResetWaitsForTheNextWrite) {
+    Launch();
+    Store().AddCurrency(Currency::Coins, 10);
+    EXPECT_EQ(ReadSave("Coins"), R"({"_currency":1,"_amount":60})");
+    Store().SpendCurrency(Currency::Coins, 30);
+    EXPECT_EQ(ReadSave("Coins"), R"({"_currency":1,"_amount":30})");
+    Store().AddCurrency(Currency::Lives, 10);
+    EXPECT_EQ(ReadSave("Lives"), R"({"_currency":2,"_amount":100})");
+    EXPECT_EQ(ReadSave("Spin"), "(missing)"); // only the currency that changed is written
+    EXPECT_FALSE(Store().HasUnsavedAmounts());
+
+    // StartingCurrencyAmountSet resets and then adds: the 0 between the two never reaches the file.
+    Store().ResetCurrency(Currency::Coins, false);
+    EXPECT_EQ(ReadSave("Coins"), R"({"_currency":1,"_amount":30})");
+    EXPECT_TRUE(Store().HasUnsavedAmounts());
+    Store().AddCurrency(Currency::Coins, 5);
+    EXPECT_EQ(ReadSave("Coins"), R"({"_currency":1,"_amount":5})");
+    EXPECT_FALSE(Store().HasUnsavedAmounts());
+}
+
+TEST_F(CurrencyManagerTest, ALevelIsNotWonOnDiskUntilItsCoinsAreSaved) {
+    Launch();
+    Zanto::LevelsSystem& levels = *Zanto::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
+    const std::filesystem::path coins = h.DataFolder() / "Economy/Coins.json";
+    const std::filesystem::path progress = h.DataFolder() / "Levels/Levels.json";
+    // A folder where the coins' file goes: every write of it fails.
+    std::filesystem::create_directories(coins / "in-the-way");
+    Store().AddCurrency(Currency::Coins, 50);
+    EXPECT_TRUE(Store().HasUnsavedAmounts());
+    levels.CompleteEvent();
+    EXPECT_FALSE(engine::PersistentData::Exists(progress));
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "Could not write '" + coins.string() + "'"));
+    EXPECT_TRUE(h.Logs().Contains("Complete Level: 1")); // the game goes on
+    const auto unsaved = engine::PersistentData::UnsavedFiles();
+    EXPECT_NE(std::find(unsaved.begin(), unsaved.end(), coins), unsaved.end());
+
+    // Once the coins can be written, the next save writes them first and the level with them.
+    std::filesystem::remove_all(coins);
+    h.GetWorld().RaisePause(true);
+    EXPECT_EQ(ReadSave("Coins"), R"({"_currency":1,"_amount":100})");
+    EXPECT_EQ(engine::PersistentData::ReadAllText(progress),
+              R"({"_levelIndex":0,"_highestLevelIndex":0,"_shownLevelIndex":2})");
+    const auto after = engine::PersistentData::UnsavedFiles();
+    EXPECT_EQ(std::find(after.begin(), after.end(), coins), after.end());
 }

@@ -173,3 +173,21 @@ TEST_F(CurrencyOverTimeTest, WithoutAStoreTheGrantStaysDue) {
     EXPECT_FALSE(controller.Refresh());
     EXPECT_TRUE(h.Logs().Contains("Missing reference of: CurrencyManager."));
 }
+
+TEST_F(CurrencyOverTimeTest, EachGrantIsOnDiskAtOnceWithTheNextDueDate) {
+    auto dueOnDisk = [this] { return ReadSave("SpinOverTime"); };
+    auto due = [this] {
+        return R"({"_resetDate":")" + DateTimeTools::Format(Controller("SpinOverTime").Reset_date) + R"("})";
+    };
+    Launch();
+    h.StepSeconds(60.5, 0.25);
+    EXPECT_EQ(ReadSave("Spin"), R"({"_currency":8,"_amount":2})");
+    EXPECT_EQ(dueOnDisk(), due());
+
+    // A catch-up at wake is written too: a kill right after it neither repeats nor loses it.
+    engine::World::Reset();
+    UtcClock::SetSource([] { return kStart + minutes(5); });
+    Launch();
+    EXPECT_EQ(ReadSave("Spin"), R"({"_currency":8,"_amount":10})");
+    EXPECT_EQ(dueOnDisk(), due());
+}

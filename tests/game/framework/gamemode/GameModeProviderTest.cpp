@@ -100,17 +100,25 @@ TEST_F(GameModes, LaunchSelectsTheModeSpawnsItsElementsAndSetsTheLevelUpInItsSce
     EXPECT_TRUE(h.Logs().Contains("Spawned LevelManager"));
 }
 
-TEST_F(GameModes, ProgressIsWrittenOnPauseAndQuitOnly) {
+TEST_F(GameModes, ProgressIsWrittenAtEveryLevelEndAndOnPauseAndQuit) {
     h.LoadScene("FixtureLaunch");
     h.Step();
-    Provider().CurrentLevelsSystem->CompleteEvent();
-    h.GetWorld().RaisePause(false);
+    Zanto::LevelsSystem& levels = *Provider().CurrentLevelsSystem;
     EXPECT_EQ(SaveText(), "(missing)");
-    h.GetWorld().RaisePause(true);
+    levels.FailEvent();
+    EXPECT_EQ(SaveText(), R"({"_levelIndex":0,"_highestLevelIndex":0,"_shownLevelIndex":1})");
+    levels.CompleteEvent();
     EXPECT_EQ(SaveText(), R"({"_levelIndex":1,"_highestLevelIndex":0,"_shownLevelIndex":2})");
-    Provider().CurrentLevelsSystem->CompleteEvent();
+
+    // The cheats' setters wait for the next write; a resume writes nothing, a pause and the quit do.
+    levels.SetShownLevelIndex(7);
+    h.GetWorld().RaisePause(false);
+    EXPECT_EQ(SaveText(), R"({"_levelIndex":1,"_highestLevelIndex":0,"_shownLevelIndex":2})");
+    h.GetWorld().RaisePause(true);
+    EXPECT_EQ(SaveText(), R"({"_levelIndex":1,"_highestLevelIndex":0,"_shownLevelIndex":7})");
+    levels.SetShownLevelIndex(9);
     h.GetWorld().RaiseQuit();
-    EXPECT_EQ(SaveText(), R"({"_levelIndex":2,"_highestLevelIndex":1,"_shownLevelIndex":3})");
+    EXPECT_EQ(SaveText(), R"({"_levelIndex":1,"_highestLevelIndex":0,"_shownLevelIndex":9})");
 }
 
 TEST_F(GameModes, LoadingTheLaunchSceneAgainKeepsTheFirstProviderAndItsProgress) {
