@@ -103,8 +103,12 @@ void PlayerInputSystem::Update() {
             }
             m_inputStarted = true;
             DragStep();
-        } else if (m_inputStarted && engine::Input::GetMouseButton(0)) {
-            // Only while the pointer is held: a drag step after the release could start a swap by itself.
+        } else if (m_inputStarted && (engine::Input::GetMouseButton(0) || released) &&
+                   m_powerUpGesture == PowerUpMode()) {
+            // The release frame too: a flick's last move often arrives with its release, and that move
+            // decides the swap or where the power-up lands. Never after the release, where a drag step
+            // could start a swap by itself; and not for a tap on a power-up button, which arms it with
+            // this very release while the gesture was a swap gesture.
             DragStep();
         }
     }
