@@ -203,8 +203,8 @@ void PlayerInputSystem::DetectPowerUp() {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit)) return;
     engine::GameObject& object = hit.collider->GetGameObject();
-    // Our tiles carry no colliders of their own: a stack is hit through its cell's collider. The aim
-    // still moves only over stacks; an empty cell's surface changes nothing.
+    // A stack is hit through its tiles' colliders; the low plate of a cell that holds tiles counts as the
+    // stack too. The aim moves only over stacks: an empty cell's surface changes nothing.
     GridNode* node = object.GetComponent<GridNode>();
     if (node && !node->IsPowerUpPlacable()) return;
     if (!node)

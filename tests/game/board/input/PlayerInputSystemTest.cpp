@@ -53,6 +53,9 @@ protected:
         board->InitializeGameboard(settings, level, engine::Ref<PieceFactory>(pool), false);
         board->onMoveCompleteEvent.Subscribe([this] { ++moveCompletes; });
         EXPECT_TRUE(h.StepUntil([&] { return board->State() == State::IDLE; }, 5.0));
+        // The board is idle while the last rows are still falling into place; the presses below are made
+        // where the stacks stand once they have landed.
+        h.StepSeconds(2.0);
         level->spawnStacks = {{0, 100}}; // nothing is refilled
         input = &engine::GameObject::Create("PlayerInputSystem").AddComponent<PlayerInputSystem>();
         input->InitializeInput(*board);
