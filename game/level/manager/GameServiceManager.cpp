@@ -13,6 +13,7 @@
 #include "game/framework/onboardings/OnboardingManager.h"
 #include "game/framework/windows/UiRoot.h"
 #include "game/level/goal/GoalManager.h"
+#include "game/level/manager/CameraSettings.h"
 #include "game/level/preview/PowerUpPreviewVisual.h"
 #include "game/framework/awaits/AwaitExtensions.h"
 
@@ -58,6 +59,9 @@ void GameServiceManager::Start() {
         engine::Log::Error("[GameServiceManager] No Gameboard is set; the board is not built.");
     if (playerInputSystem && gameboard) playerInputSystem->InitializeInput(*gameboard);
     if (goalManager) goalManager->InitializeManager(m_levelData);
+    // After the goals: the bars the board is framed between are set up (or hidden) by then.
+    if (cameraSettings && gameboard)
+        cameraSettings->InitializeCameraSettings(m_levelData, gameboard->GetTransform());
     CheckForOnboardings();
 }
 

@@ -26,6 +26,7 @@ class UiRoot;
 
 namespace Zanto::Vantor {
 
+class CameraSettings;
 class Gameboard;
 class GoalManager;
 class GridNode;
@@ -40,6 +41,7 @@ public:
     engine::Ref<Vantor::Gameboard> gameboard;
     engine::Ref<GoalManager> goalManager;
     engine::Ref<Vantor::PlayerInputSystem> playerInputSystem;
+    engine::Ref<CameraSettings> cameraSettings;
 
     void Start() override;
 
