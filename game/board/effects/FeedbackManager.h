@@ -51,6 +51,8 @@ private:
     // The popup object of that kind, made from its template on first use; none when it cannot be made.
     engine::GameObject* PopupObject(Kind kind);
     void Show(Kind kind, const glm::vec3& position, std::optional<int> amount);
+    // Slides a popup shown at a cell near the window's edge back inside the window, pop included.
+    static void KeepOnScreen(engine::GameObject& popup);
 
     std::shared_ptr<const GameplaySettingSO> m_settings;
     std::shared_ptr<const GameplaySettingSO> m_sceneSettings; // the level scene's, last read
