@@ -29,6 +29,7 @@ protected:
     void SetUp() override { engine::Screen::SetSize(GetParam().width, GetParam().height); }
     void TearDown() override { engine::Screen::SetSize(540, 960); }
 
+public:
     // The lowest (or highest) edge of a named rectangle of the in-level screen, in window pixels.
     static float Edge(const char* name, bool top) {
         engine::Transform* found = levelkit::Screen().GetTransform().Find(name);
@@ -42,21 +43,15 @@ protected:
         return top ? high : low;
     }
 
+protected:
     engine::testing::Harness h;
 };
 
-TEST_P(CameraFit, EveryCellLiesBetweenTheTopPanelAndTheBottomBars) {
-    const Case c = GetParam();
-    if (c.level > 1)
-        engine::PersistentData::WriteAllText(
-            h.DataFolder() / "Levels" / "VantorLevels.json",
-            "{\"_levelIndex\":" + std::to_string(c.level - 1) + ",\"_highestLevelIndex\":" +
-                std::to_string(c.level - 1) + ",\"_shownLevelIndex\":" + std::to_string(c.level) + "}");
-    levelkit::StartGame(h);
-    h.Step(2);
-    const float top = Edge("TopPanel", false);
-    const float bottom = std::max(Edge("EnergyBar", true), Edge("PowerUpBarHolder", true));
-    const float width = static_cast<float>(c.width);
+// Every cell's plate between the bars, and the board not lost in a corner of the free area.
+void ExpectBoardFramed(int screenWidth) {
+    const float top = CameraFit::Edge("TopPanel", false);
+    const float bottom = std::max(CameraFit::Edge("EnergyBar", true), CameraFit::Edge("PowerUpBarHolder", true));
+    const float width = static_cast<float>(screenWidth);
     ASSERT_GT(top - bottom, 0.0f);
 
     const engine::Camera& camera = *engine::Camera::Main();
@@ -80,9 +75,31 @@ TEST_P(CameraFit, EveryCellLiesBetweenTheTopPanelAndTheBottomBars) {
         }
     }
     EXPECT_GT(cells, 0);
-    // Not lost in a corner: the board spans most of the free area's width or of its height.
     EXPECT_TRUE(high.x - low.x > 0.75f * width || high.y - low.y > 0.6f * (top - bottom))
         << (high.x - low.x) << " of " << width << " wide, " << (high.y - low.y) << " of " << (top - bottom);
+}
+
+TEST_P(CameraFit, EveryCellLiesBetweenTheTopPanelAndTheBottomBars) {
+    const Case c = GetParam();
+    if (c.level > 1)
+        engine::PersistentData::WriteAllText(
+            h.DataFolder() / "Levels" / "VantorLevels.json",
+            "{\"_levelIndex\":" + std::to_string(c.level - 1) + ",\"_highestLevelIndex\":" +
+                std::to_string(c.level - 1) + ",\"_shownLevelIndex\":" + std::to_string(c.level) + "}");
+    levelkit::StartGame(h);
+    h.Step(2);
+    ExpectBoardFramed(c.width);
+}
+
+// A desktop window resized during play is framed again.
+TEST(CameraFitResize, AWindowResizedDuringPlayIsFramedAgain) {
+    engine::testing::Harness h;
+    engine::Screen::SetSize(540, 960);
+    levelkit::StartGame(h);
+    engine::Screen::SetSize(1280, 720);
+    h.Step(2);
+    ExpectBoardFramed(1280);
+    engine::Screen::SetSize(540, 960);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CameraFit,
