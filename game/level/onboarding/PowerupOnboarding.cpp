@@ -101,7 +101,7 @@ void PowerupOnboarding::PlaceText() {
     // it asks for.
     if (onboardingText)
         if (auto* rect = onboardingText->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0.0f, -455.0f});
+            rect->SetAnchoredPosition({0.0f, -400.0f});
 }
 
 void PowerupOnboarding::SetText(const std::string& text) {
