@@ -81,11 +81,7 @@ void ExpectBoardFramed(int screenWidth) {
 
 TEST_P(CameraFit, EveryCellLiesBetweenTheTopPanelAndTheBottomBars) {
     const Case c = GetParam();
-    if (c.level > 1)
-        engine::PersistentData::WriteAllText(
-            h.DataFolder() / "Levels" / "VantorLevels.json",
-            "{\"_levelIndex\":" + std::to_string(c.level - 1) + ",\"_highestLevelIndex\":" +
-                std::to_string(c.level - 1) + ",\"_shownLevelIndex\":" + std::to_string(c.level) + "}");
+    levelkit::SaveNextLevel(h, c.level);
     levelkit::StartGame(h);
     h.Step(2);
     ExpectBoardFramed(c.width);

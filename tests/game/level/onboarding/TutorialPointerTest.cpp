@@ -27,14 +27,7 @@
 namespace Zanto::Vantor::Onboardings {
 namespace {
 
-GridNode* CellUnder(glm::vec2 screen) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(engine::Camera::Main()->ScreenPointToRay(screen), hit)) return nullptr;
-    engine::GameObject& object = hit.collider->GetGameObject();
-    if (auto* node = object.GetComponent<GridNode>()) return node;
-    if (auto* tile = object.GetComponent<TileBase>()) return tile->GridNode();
-    return nullptr;
-}
+using levelkit::CellUnder;
 
 class TutorialPointer : public ::testing::TestWithParam<glm::ivec2> {
 protected:
@@ -42,11 +35,7 @@ protected:
     void TearDown() override { engine::Screen::SetSize(540, 960); }
 
     void StartLevel(int shown) {
-        if (shown > 1)
-            engine::PersistentData::WriteAllText(
-                h.DataFolder() / "Levels" / "VantorLevels.json",
-                "{\"_levelIndex\":" + std::to_string(shown - 1) + ",\"_highestLevelIndex\":" +
-                    std::to_string(shown - 1) + ",\"_shownLevelIndex\":" + std::to_string(shown) + "}");
+        levelkit::SaveNextLevel(h, shown);
         levelkit::StartGame(h);
     }
     // Steps until the hand is shown; its position is the fingertip.

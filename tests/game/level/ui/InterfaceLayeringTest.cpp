@@ -33,11 +33,7 @@ protected:
         for (const char* done : {"TapOnboarding", "RockBlockerWindowOnboarding"})
             engine::PersistentData::WriteAllText(h.DataFolder() / "Onboardings" / (std::string(done) + ".json"),
                                                  R"({"WasCompleted":true})");
-        if (shown > 1)
-            engine::PersistentData::WriteAllText(
-                h.DataFolder() / "Levels" / "VantorLevels.json",
-                "{\"_levelIndex\":" + std::to_string(shown - 1) + ",\"_highestLevelIndex\":" +
-                    std::to_string(shown - 1) + ",\"_shownLevelIndex\":" + std::to_string(shown) + "}");
+        levelkit::SaveNextLevel(h, shown);
         levelkit::StartGame(h);
         board = Gameboard::Instance.Get();
         // The start layout's last rows land.
