@@ -13,15 +13,15 @@
 
 namespace Zanto::Vantor {
 
-void AddPauseButton(engine::Transform& screenRoot) {
+void AddPauseButton(engine::Transform& topPanel) {
     if (!engine::FindObjectOfType<Pause::PauseController>())
         engine::GameObject::Create("PauseController").AddComponent<Pause::PauseController>();
 
-    // Just under the top panel, at the left, clear of the level number and the goals.
-    auto& go = engine::GameObject::Create("PauseButton", &screenRoot);
+    // At the left end of the top panel, before the level number.
+    auto& go = engine::GameObject::Create("PauseButton", &topPanel);
     auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetAnchoredPosition({95, -350});
+    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rect.SetAnchoredPosition({80, 0});
     rect.SetSizeDelta({120, 120});
     auto& image = go.AddComponent<engine::Image>();
     image.SetSprite(engine::Sprites::Get("RoundedRect"));

@@ -6,7 +6,7 @@
 namespace Zanto::Vantor {
 
 // The pause button at the top left of the in-level screen, and the level's pause controller (made once).
-void AddPauseButton(engine::Transform& screenRoot);
+void AddPauseButton(engine::Transform& topPanel);
 // The level's tutorial manager; the service root asks it for the level's tutorials at the end of its
 // set-up, so it must exist when the scene wakes.
 void AddOnboardingManager();

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Assets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/effects/FeedbackManager.h"
 #include "game/board/effects/VfxFactory.h"
 #include "game/board/gameplay/Gameboard.h"
@@ -33,9 +34,7 @@ void LevelScene::Build() {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetBackgroundColor(engine::Color::FromBytes(38, 42, 66));
     // Looking down at the board from beyond its bottom edge, steep enough that tall stacks do not hide the
-    // cells behind them, aimed a little above the board's middle because stacks grow upward on screen, and a
-    // quarter cell right because odd rows sit half a cell right of even ones. Set back far enough that the
-    // bottom row clears the energy and power-up bars.
+    // cells behind them. Where it stands and how much it sees is fitted to the window by CameraSettings.
     cameraObject.GetTransform().SetPosition({0.25f, 14.0f, -8.6f});
     cameraObject.GetTransform().SetEulerAngles({65.0f, 0.0f, 0.0f});
     engine::RenderSystem::SetLight({-0.4f, -1.0f, 0.5f}, 0.8f, 0.35f);
@@ -59,18 +58,28 @@ void LevelScene::Build() {
     // The level's screen canvas, and the root every window of the level opens under. It is made before the
     // cheats' canvas, so windows find this root first.
     engine::GameObject& ui = engine::GameObject::Create("UiCanvas");
-    ui.AddComponent<engine::Canvas>();
+    cameraSettings.canvases.emplace_back(&ui.AddComponent<engine::Canvas>());
     ui.AddComponent<UiRoot>().RootType = UiRootType::Local;
     if (engine::GameObject* screen = engine::Instantiate("VantorInGameScreen", &ui.GetTransform())) {
         const engine::Ref<VantorInGameScreenWindow> window(screen->GetComponent<VantorInGameScreenWindow>());
         goals.m_vantorInGameScreenWindow = window;
         services.vantorInGameScreenWindow = window;
+        // The board is framed between the screen's top panel and its bottom bars.
+        auto bar = [screen](const char* name) {
+            engine::Transform* found = screen->GetTransform().Find(name);
+            return engine::Ref<engine::RectTransform>(
+                found ? found->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
+        };
+        cameraSettings.topBars = {bar("TopPanel")};
+        cameraSettings.bottomBars = {bar("EnergyBar"), bar("PowerUpBarHolder")};
     }
 
     // The effect pools outlive the scene; this copy hands over the flights' UI parent, which flies goal and
     // energy particles over the screen.
     engine::GameObject& flights = engine::GameObject::Create("FlightsCanvas");
-    flights.AddComponent<engine::Canvas>().SetSortingOrder(10);
+    auto& flightsCanvas = flights.AddComponent<engine::Canvas>();
+    flightsCanvas.SetSortingOrder(10);
+    cameraSettings.canvases.emplace_back(&flightsCanvas);
     engine::GameObject::Create("VfxFactory").AddComponent<VfxFactory>().projectileUI =
         engine::Ref<engine::Transform>(flights.GetTransform());
     engine::GameObject::Create("FeedbackManager").AddComponent<FeedbackManager>();

@@ -55,7 +55,8 @@ void RewardScene::Build() {
     MetaUi::Icon(sparkles.GetTransform(), "Sparkle2", "star", {90, 10}, 46, MetaUi::kGold);
     sparkles.SetActive(false);
     holdButton.spendingParticles = sparkles;
-    auto& hand = MetaUi::Node(hold.GetTransform(), "OnboardingHand", {260, -70}, {130, 130});
+    // At the button's lower right corner, pointing up at it, clear of the caption's last word.
+    auto& hand = MetaUi::Node(hold.GetTransform(), "OnboardingHand", {345, -105}, {130, 130});
     MetaUi::Icon(hand.GetTransform(), "Hand", "hand-pointer-o", {0, 0}, 130, MetaUi::kInk);
     hand.SetActive(false);
     holdButton.onboardingHand = hand;

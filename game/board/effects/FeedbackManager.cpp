@@ -4,12 +4,14 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/effects/LevelSceneTuning.h"
 #include "game/board/effects/ParticleText.h"
 #include "game/board/gameplay/BoardSounds.h"
 #include "game/framework/awaits/AwaitExtensions.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace Zanto::Vantor {
 
@@ -97,6 +99,36 @@ engine::GameObject* FeedbackManager::PopupObject(Kind kind) {
     return popup;
 }
 
+void FeedbackManager::KeepOnScreen(engine::GameObject& popup) {
+    const engine::Camera* camera = engine::Camera::Main();
+    auto* rect = popup.GetComponent<engine::RectTransform>();
+    if (!camera || !rect) return;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : rect->GetWorldCorners()) {
+        const glm::vec2 p(camera->WorldToScreenPoint(corner));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Room for the pop itself: it grows by about a quarter and rises by about half its height.
+    const glm::vec2 size = high - low;
+    low -= size * 0.125f;
+    high += size * glm::vec2(0.125f, 0.5f);
+    const glm::vec2 screen(static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
+    glm::vec2 shift(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] - low[axis] > screen[axis])
+            shift[axis] = screen[axis] * 0.5f - (low[axis] + high[axis]) * 0.5f;
+        else if (low[axis] < 0.0f)
+            shift[axis] = -low[axis];
+        else if (high[axis] > screen[axis])
+            shift[axis] = screen[axis] - high[axis];
+    }
+    if (shift == glm::vec2(0.0f)) return;
+    // Slid across the screen, at the depth it stands at.
+    const glm::vec3 at = camera->WorldToScreenPoint(popup.GetTransform().Position());
+    popup.GetTransform().SetPosition(camera->ScreenToWorldPoint(at + glm::vec3(shift, 0.0f)));
+}
+
 void FeedbackManager::Show(Kind kind, const glm::vec3& position, std::optional<int> amount,
                            std::string_view sound) {
     engine::GameObject* popup = PopupObject(kind);
@@ -107,6 +139,7 @@ void FeedbackManager::Show(Kind kind, const glm::vec3& position, std::optional<i
     if (const engine::Camera* camera = engine::Camera::Main())
         popup->GetTransform().SetRotation(camera->GetTransform().Rotation());
     popup->SetActive(true);
+    KeepOnScreen(*popup);
     // A popup shown again starts its pop from the beginning, as when it was first switched on.
     if (auto* animator = popup->GetComponentInChildren<engine::Animator>();
         animator && !animator->CurrentStateName().empty())

@@ -53,6 +53,8 @@ private:
     engine::GameObject* PopupObject(Kind kind);
     // `sound`: the sound table's entry the popup plays, none when empty.
     void Show(Kind kind, const glm::vec3& position, std::optional<int> amount, std::string_view sound = {});
+    // Slides a popup shown at a cell near the window's edge back inside the window, pop included.
+    static void KeepOnScreen(engine::GameObject& popup);
 
     std::shared_ptr<const GameplaySettingSO> m_settings;
     std::shared_ptr<const GameplaySettingSO> m_sceneSettings; // the level scene's, last read

@@ -103,8 +103,12 @@ void PlayerInputSystem::Update() {
             }
             m_inputStarted = true;
             DragStep();
-        } else if (m_inputStarted && engine::Input::GetMouseButton(0)) {
-            // Only while the pointer is held: a drag step after the release could start a swap by itself.
+        } else if (m_inputStarted && (engine::Input::GetMouseButton(0) || released) &&
+                   m_powerUpGesture == PowerUpMode()) {
+            // The release frame too: a flick's last move often arrives with its release, and that move
+            // decides the swap or where the power-up lands. Never after the release, where a drag step
+            // could start a swap by itself; and not for a tap on a power-up button, which arms it with
+            // this very release while the gesture was a swap gesture.
             DragStep();
         }
     }
@@ -199,8 +203,8 @@ void PlayerInputSystem::DetectPowerUp() {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()), hit)) return;
     engine::GameObject& object = hit.collider->GetGameObject();
-    // Our tiles carry no colliders of their own: a stack is hit through its cell's collider. The aim
-    // still moves only over stacks; an empty cell's surface changes nothing.
+    // A stack is hit through its tiles' colliders; the low plate of a cell that holds tiles counts as the
+    // stack too. The aim moves only over stacks: an empty cell's surface changes nothing.
     GridNode* node = object.GetComponent<GridNode>();
     if (node && !node->IsPowerUpPlacable()) return;
     if (!node)

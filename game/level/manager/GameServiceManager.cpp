@@ -59,6 +59,7 @@ void GameServiceManager::Start() {
         engine::Log::Error("[GameServiceManager] No Gameboard is set; the board is not built.");
     if (playerInputSystem && gameboard) playerInputSystem->InitializeInput(*gameboard);
     if (goalManager) goalManager->InitializeManager(m_levelData);
+    // After the goals: the bars the board is framed between are set up (or hidden) by then.
     if (cameraSettings && gameboard)
         cameraSettings->InitializeCameraSettings(m_levelData, gameboard->GetTransform());
     CheckForOnboardings();

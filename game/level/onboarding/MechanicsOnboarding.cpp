@@ -8,6 +8,7 @@
 #include "game/framework/windows/UiRoot.h"
 #include "game/level/manager/GameServiceManager.h"
 #include "game/level/onboarding/OnboardingCells.h"
+#include "game/level/ui/ScreenPoints.h"
 
 #include <glm/gtx/string_cast.hpp>
 #include <fmt/format.h>
@@ -48,12 +49,14 @@ engine::Task<> MechanicsOnboarding::DelayCall() {
     Gameboard* board = Gameboard::Instance.Get();
     if (!board) co_return;
     m_moveListener = board->onMoveCompleteEvent.Subscribe([this] { OnMoveCompleteListner(); });
-    if (!activeOnboardingHand)
-        if (engine::GameObject* hand =
-                engine::Instantiate(onboardingHandParent, &GetGameObject().GetTransform()))
+    // The hand is drawn over the board on the interface, like the other tutorials' hands, so it points at
+    // the stack where the player sees it rather than floating in the world above it.
+    UiRoot* ui = engine::FindObjectOfType<UiRoot>();
+    if (!activeOnboardingHand && ui)
+        if (engine::GameObject* hand = engine::Instantiate(onboardingHandParent, &ui->WindowsParent()))
             activeOnboardingHand = engine::Ref<engine::GameObject>(hand);
     if (activeOnboardingHand) activeOnboardingHand->SetActive(true);
-    if (UiRoot* ui = engine::FindObjectOfType<UiRoot>())
+    if (ui)
         if (engine::GameObject* text = engine::Instantiate(onboardingTextTemplate, &ui->WindowsParent()))
             onboardingText = engine::Ref<engine::GameObject>(text);
     SelectForCurrentPair(true);
@@ -79,7 +82,7 @@ void MechanicsOnboarding::AssignHand() {
     }
     if (activeOnboardingHand) {
         activeOnboardingHand->SetActive(true);
-        activeOnboardingHand->GetTransform().SetPosition(node->GetTransform().Position());
+        activeOnboardingHand->GetTransform().SetPosition(ScreenPoints::OfCell(*node));
         engine::Log::Info("Position: " + glm::to_string(activeOnboardingHand->GetTransform().Position()) +
                           " | " + glm::to_string(node->GetTransform().Position()));
     }

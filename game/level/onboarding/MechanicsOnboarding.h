@@ -26,7 +26,7 @@ public:
     };
 
     std::vector<PiecePair> pieceCoordinates;
-    std::string onboardingHandParent = "OnboardingWorldHand";
+    std::string onboardingHandParent = "OnboardingHand";
     std::string onboardingTextTemplate = "OnboardingText";
     engine::Ref<engine::GameObject> onboardingText;
     engine::Ref<engine::GameObject> activeOnboardingHand;

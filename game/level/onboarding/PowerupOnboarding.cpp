@@ -2,7 +2,6 @@
 
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/gameplay/Gameboard.h"
@@ -11,6 +10,7 @@
 #include "game/level/manager/GameServiceManager.h"
 #include "game/level/onboarding/OnboardingCells.h"
 #include "game/level/ui/CardManagerTap.h"
+#include "game/level/ui/ScreenPoints.h"
 #include "game/level/windows/VantorInGameScreenWindow.h"
 
 namespace Zanto::Vantor::Onboardings {
@@ -65,26 +65,25 @@ engine::Task<> PowerupOnboarding::DelayCall() {
     const glm::vec3 offered = bar->PowerUpOnboarding(true);
     if (activeOnboardingHand) {
         activeOnboardingHand->SetActive(true);
-        activeOnboardingHand->GetTransform().SetPosition(ScreenPoint(offered));
+        activeOnboardingHand->GetTransform().SetPosition(ScreenPoints::OfUi(bar->GetTransform(), offered));
     }
     if (Gameboard* board = Gameboard::Instance.Get()) board->SetAllPiecesBusy(true);
     if (ui)
         if (engine::GameObject* text = engine::Instantiate(onboardingTextTemplate, &ui->WindowsParent()))
             onboardingText = engine::Ref<engine::GameObject>(text);
     SetText(descriptionSelectPowerUp);
+    PlaceText();
     currentState = State::Select;
 }
 
 void PowerupOnboarding::OnHelperSelectListner(int /*cost*/) {
     currentState = State::Use;
     SetText(descriptionUsePowerUp);
-    if (onboardingText)
-        if (auto* rect = onboardingText->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0.0f, -670.0f});
+    PlaceText();
     Gameboard* board = Gameboard::Instance.Get();
     GridNode* node = board ? board->OnboardingSelectPiece(nodeCoordinate) : nullptr;
     if (node && activeOnboardingHand)
-        activeOnboardingHand->GetTransform().SetPosition(ScreenPoint(node->GetTransform().Position()));
+        activeOnboardingHand->GetTransform().SetPosition(ScreenPoints::OfCell(*node));
 }
 
 void PowerupOnboarding::OnHelperConsumeListner() {
@@ -97,16 +96,17 @@ void PowerupOnboarding::OnHelperConsumeListner() {
     WasCompleted();
 }
 
+void PowerupOnboarding::PlaceText() {
+    // Just above the energy bar, in both steps: lower down it would lie over the bars and the very button
+    // it asks for.
+    if (onboardingText)
+        if (auto* rect = onboardingText->GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0.0f, -400.0f});
+}
+
 void PowerupOnboarding::SetText(const std::string& text) {
     if (onboardingText)
         if (auto* label = onboardingText->GetComponent<engine::Label>()) label->SetText(text);
-}
-
-glm::vec3 PowerupOnboarding::ScreenPoint(const glm::vec3& world) {
-    engine::Camera* camera = engine::Camera::Main();
-    glm::vec3 point = camera ? camera->WorldToScreenPoint(world) : world;
-    point.z = 0.0f;
-    return point;
 }
 
 void PowerupOnboarding::StopListening() {

@@ -44,7 +44,7 @@ public:
 private:
     void StopListening();
     void SetText(const std::string& text);
-    static glm::vec3 ScreenPoint(const glm::vec3& world);
+    void PlaceText();
 
     engine::Ref<CardManagerTap> m_bar;
     int m_selectListener = 0;

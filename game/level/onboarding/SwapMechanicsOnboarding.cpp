@@ -1,8 +1,8 @@
 #include "game/level/onboarding/SwapMechanicsOnboarding.h"
 
 #include "engine/core/Templates.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "game/level/ui/ScreenPoints.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
 #include "game/board/input/PlayerInputSystem.h"
@@ -69,15 +69,8 @@ void SwapMechanicsOnboarding::TakePairStart() {
     Gameboard* board = Gameboard::Instance.Get();
     GridNode* node = board ? board->GetNode(start.x, start.y) : nullptr;
     selectNode = engine::Ref<GridNode>(node);
-    if (node) lastPosition = node->GetTransform().Position();
+    if (node) lastPosition = ScreenPoints::CellTop(*node);
     coordinateReached = {start.x, 0, start.y};
-}
-
-glm::vec3 SwapMechanicsOnboarding::ScreenPoint(const glm::vec3& world) {
-    engine::Camera* camera = engine::Camera::Main();
-    glm::vec3 point = camera ? camera->WorldToScreenPoint(world) : world;
-    point.z = 0.0f;
-    return point;
 }
 
 void SwapMechanicsOnboarding::AssignHand() {
@@ -89,17 +82,17 @@ void SwapMechanicsOnboarding::AssignHand() {
     engine::GameObject* hand = activeOnboardingHand.Get();
     if (hand) {
         hand->SetActive(true);
-        hand->GetTransform().SetPosition(ScreenPoint(lastPosition));
+        hand->GetTransform().SetPosition(ScreenPoints::OfWorld(lastPosition));
     }
     coordinateReached.x += Sign(pair.targetCoordinate.x - pair.startPieceCoordinate.x);
     coordinateReached.z += Sign(pair.targetCoordinate.y - pair.startPieceCoordinate.y);
     Gameboard* board = Gameboard::Instance.Get();
     GridNode* next = board ? board->GetNode(coordinateReached.x, coordinateReached.z) : nullptr;
     // The walk was checked to stay on its line when the tutorials loaded; off a smaller board, stay put.
-    const glm::vec3 nextPosition = next ? next->GetTransform().Position() : lastPosition;
+    const glm::vec3 nextPosition = next ? ScreenPoints::CellTop(*next) : lastPosition;
     if (hand) {
         engine::Tween::Kill(hand->GetTransform());
-        engine::Tween::Move(hand->GetTransform(), ScreenPoint(nextPosition), handTweenDuration)
+        engine::Tween::Move(hand->GetTransform(), ScreenPoints::OfWorld(nextPosition), handTweenDuration)
             .SetEase(handTweenEase)
             .SetLoops(-1, engine::LoopType::Restart);
     }

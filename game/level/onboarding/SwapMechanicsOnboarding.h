@@ -50,7 +50,6 @@ public:
 private:
     void TakePairStart();
     void StopListening();
-    static glm::vec3 ScreenPoint(const glm::vec3& world);
 
     int m_moveListener = 0;
     int m_swipeListener = 0;

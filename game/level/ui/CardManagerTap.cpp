@@ -1,4 +1,5 @@
 #include "game/level/ui/CardManagerTap.h"
+#include "game/level/ui/ScreenPoints.h"
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -127,7 +128,9 @@ void CardManagerTap::OnCardSelect(HelperButton* button) {
         if (shown.Get() != button)
             shown->OnHoldStateListner();
         else if (root)
-            root->powerUpSpawnPosition = shown->GetTransform().Position();
+            // The preview flies in from where the button is seen, at the board's depth: the button's own
+            // position is in canvas units, not in the board's world.
+            root->powerUpSpawnPosition = ScreenPoints::AtBoardDepth(ScreenPoints::OfUi(shown->GetTransform()));
     }
 }
 

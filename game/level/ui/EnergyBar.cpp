@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
@@ -12,7 +11,6 @@
 #include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/gamelevels/LevelsSystem.h"
 #include "game/framework/gamemode/GameModeProvider.h"
-#include "game/framework/windows/UiRoot.h"
 #include "game/level/manager/GameServiceManager.h"
 #include "game/level/sound/SoundManager.h"
 
@@ -263,12 +261,9 @@ void EnergyBar::ShowBuyEnergyOnboarding() {
     if (levelIndex < 5 || levelIndex > 8) return;
 
     if (!activeOnboardingHand && !onboardingHandParent.empty()) {
-        engine::Transform* parent = nullptr;
-        for (UiRoot* root : engine::World::Get().FindObjectsOfType<UiRoot>()) {
-            parent = &root->GetTransform();
-            break;
-        }
-        if (engine::GameObject* hand = engine::Instantiate(onboardingHandParent, parent)) {
+        // Part of the bar, not of the windows' root: a window opened before or after (pause, revive) is
+        // drawn over the hint and dims it with the rest of the level.
+        if (engine::GameObject* hand = engine::Instantiate(onboardingHandParent, &GetTransform())) {
             activeOnboardingHand = engine::Ref<engine::GameObject>(hand);
             if (MultipleImageButton* button = buyEnergyButton.Get())
                 hand->GetTransform().SetPosition(GridUtils::GetButtonCenter(

@@ -31,6 +31,7 @@ using engine::Color;
 constexpr float kTileRadius = 0.47f;
 // A hair under the tuning asset's default stack step, so the layers of a stack show a thin seam.
 constexpr float kTileHeight = 0.27f;
+constexpr float kStackStep = 0.3f;
 
 std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length,
                                             std::initializer_list<engine::AnimationTrack> tracks) {
@@ -147,6 +148,11 @@ engine::GameObject& AddBody(engine::GameObject& root) {
 
 template <class Tile>
 Tile& AddTile(engine::GameObject& root, std::shared_ptr<const engine::AnimatorController> controller) {
+    // A stack answers the pointer wherever it is drawn, top face and sides, at any height: each tile
+    // catches the ray for its layer (seam included), and the nearest hit wins, so a tall stack in front
+    // takes the press over the cell it hides.
+    root.AddComponent<engine::HexPrismCollider>(kTileRadius, kStackStep)
+        .SetCenter({0.0f, kStackStep * 0.5f, 0.0f});
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(std::move(controller));
     Tile& tile = root.AddComponent<Tile>();
@@ -156,7 +162,7 @@ Tile& AddTile(engine::GameObject& root, std::shared_ptr<const engine::AnimatorCo
 
 const engine::TemplateRegistration kHexCell("HexCell", [](engine::GameObject& root) {
     GridNode& node = root.AddComponent<GridNode>();
-    // The ray queries of the star and of touch input find the cell through this.
+    // The ray queries of the star find the cell through this, and so does a press on an empty plate.
     root.AddComponent<engine::HexPrismCollider>(0.55f, 0.2f);
     engine::GameObject& plate = engine::GameObject::Create("visual", &root.GetTransform());
     AddMesh(plate, engine::Mesh::HexPlate(0.56f, 0.12f), Color::FromBytes(226, 221, 212), "CellPlate");

@@ -40,6 +40,8 @@ using namespace LevelScreenStyle;
 using Vantor::EnergyBar;
 
 constexpr int kGoalSlots = 3;
+// The bars around the board are solid: stacks that reach under them must not show through.
+constexpr Color kBar{kPanel.r, kPanel.g, kPanel.b, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f}, kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
 
@@ -178,7 +180,7 @@ GameObject& BuildGoalSlot(engine::Transform& parent, int index) {
 
 void BuildEnergyBar(GameObject& root, Vantor::VantorInGameScreenWindow& screen) {
     auto& panel = Child(root.GetTransform(), "EnergyBar", kBottom, {0, 340}, {1020, 170});
-    Panel(panel, kPanel);
+    Panel(panel, kBar);
     auto& bar = panel.AddComponent<EnergyBar>();
     panel.AddComponent<engine::Animator>().SetController(PulseController({{"Receive", 1.04f}}));
     bar.energyModuleAnim = engine::Ref<engine::Animator>(panel.GetComponent<engine::Animator>());
@@ -245,16 +247,18 @@ const engine::TemplateRegistration kInGameScreen("VantorInGameScreen", [](GameOb
     root.AddComponent<engine::CanvasGroup>();
     auto& screen = root.AddComponent<Vantor::VantorInGameScreenWindow>();
 
+    // Pause, level number and goals share the top panel, so the whole band under it is the board's.
     auto& top = Child(root.GetTransform(), "TopPanel", kTop, {0, -30}, {1020, 250});
-    Panel(top, kPanel);
-    auto& level = Child(top.GetTransform(), "LevelBlock", kLeft, {20, 0}, {230, 214});
+    Panel(top, kBar);
+    Vantor::AddPauseButton(top.GetTransform());
+    auto& level = Child(top.GetTransform(), "LevelBlock", kLeft, {156, 0}, {180, 214});
     Panel(level, kPanelLight);
-    auto& caption = Child(level.GetTransform(), "Caption", kTop, {0, -14}, {220, 56});
+    auto& caption = Child(level.GetTransform(), "Caption", kTop, {0, -14}, {170, 56});
     Text(caption.GetTransform(), "Text", "LEVEL", 40, kMuted);
-    auto& number = Child(level.GetTransform(), "Number", kBottom, {0, 16}, {220, 130});
+    auto& number = Child(level.GetTransform(), "Number", kBottom, {0, 16}, {170, 130});
     screen.levelText = engine::Ref<engine::Label>(&Text(number.GetTransform(), "Text", "1", 104));
 
-    auto& goals = Child(top.GetTransform(), "Goals", kRight, {-20, 0}, {730, 214});
+    auto& goals = Child(top.GetTransform(), "Goals", kRight, {-20, 0}, {660, 214});
     auto& goalLayout = goals.AddComponent<engine::HorizontalLayoutGroup>();
     goalLayout.spacing = 26;
     goalLayout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -268,7 +272,6 @@ const engine::TemplateRegistration kInGameScreen("VantorInGameScreen", [](GameOb
     holder.AddComponent<engine::CanvasGroup>();
     screen.cardManager = engine::Ref<GameObject>(&holder);
     engine::Instantiate("PowerUpBar", &holder.GetTransform());
-    Vantor::AddPauseButton(root.GetTransform());
 
     screen.lowLevelFeeback = engine::Ref<GameObject>(
         &Pill(root, "LowEnergyWarning", {0, 430}, {520, 96}, kWarn, "warning", "Low energy!"));

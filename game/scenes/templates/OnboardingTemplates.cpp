@@ -2,9 +2,6 @@
 // container names, and the explanation windows of the window tutorials.
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -27,6 +24,7 @@
 #include "game/scenes/templates/CentredRect.h"
 
 #include <string>
+#include <tuple>
 
 namespace Zanto::Vantor::Onboardings {
 namespace {
@@ -35,8 +33,10 @@ constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kPanel{0.16f, 0.18f, 0.32f, 0.98f};
 constexpr engine::Color kActive{0.26f, 0.62f, 0.36f, 1.0f};
 constexpr engine::Color kInactive{0.40f, 0.40f, 0.46f, 1.0f};
-constexpr engine::Color kHandColour{1.0f, 0.92f, 0.35f, 0.9f};
 constexpr engine::Color kPictureBack{0.93f, 0.94f, 0.99f, 1.0f};
+constexpr engine::Color kHandShadow{0.05f, 0.05f, 0.12f, 0.75f};
+// Where the tip of the pointing finger sits in the hand glyph's square, from its bottom left.
+constexpr glm::vec2 kFingertip{0.36f, 0.97f};
 
 engine::Label& AddText(engine::Transform& parent, const std::string& text, float size, glm::vec2 position,
                        glm::vec2 box) {
@@ -50,20 +50,22 @@ engine::Label& AddText(engine::Transform& parent, const std::string& text, float
     return label;
 }
 
-// The pointer over the screen, for tutorials that place it at a cell's screen point.
+// The pointer over the screen: a pointing hand whose fingertip is the object's own position, so a tutorial
+// that puts it at a screen point has the finger on that point and the hand below it. A dark copy behind the
+// white hand keeps it readable over light stacks and buttons.
 const engine::TemplateRegistration kHand("OnboardingHand", [](engine::GameObject& root) {
-    Place(root, {0, 0}, {110, 110});
-    root.AddComponent<engine::Image>().SetColor(kHandColour);
-});
-
-// The pointer in the board's world, standing over a cell.
-// The pointer in the board's world: the root stands on the cell, the marker floats above the tallest stack.
-const engine::TemplateRegistration kWorldHand("OnboardingWorldHand", [](engine::GameObject& root) {
-    auto& marker = engine::GameObject::Create("Marker", &root.GetTransform());
-    marker.GetTransform().SetLocalPosition({0, 3.0f, 0});
-    auto& renderer = marker.AddComponent<engine::MeshRenderer>();
-    renderer.SetMesh(engine::Mesh::Sphere(0.35f));
-    renderer.SetSharedMaterials({engine::Material::Create("OnboardingHand", kHandColour)});
+    Place(root, {0, 0}, {110, 110}).SetPivot(kFingertip);
+    for (const auto& [name, colour, offset] : {std::tuple{"Shadow", kHandShadow, glm::vec2(5, -5)},
+                                               std::tuple{"Hand", engine::Color::White(), glm::vec2(0, 0)}}) {
+        auto& layer = engine::GameObject::Create(name, &root.GetTransform());
+        auto& rect = layer.AddComponent<engine::RectTransform>();
+        rect.Stretch();
+        rect.SetAnchoredPosition(offset);
+        auto& image = layer.AddComponent<engine::Image>();
+        image.SetSprite(engine::Sprites::Get("icon/hand-pointer-o"));
+        image.SetColor(colour);
+        image.SetRaycastTarget(false);
+    }
 });
 
 const engine::TemplateRegistration kText("OnboardingText", [](engine::GameObject& root) {

@@ -4,10 +4,15 @@
 // services from there.
 
 #include "engine/core/Templates.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PersistentData.h"
 #include "engine/storage/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/board/gameplay/Gameboard.h"
+#include "game/board/gameplay/GridNode.h"
+#include "game/board/gameplay/TileBase.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/framework/economy/CurrencyManager.h"
 #include "game/framework/gamelevels/LevelsSystem.h"
@@ -20,6 +25,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace levelkit {
@@ -63,6 +69,27 @@ struct FixtureAssetsInForce {
     FixtureAssetsInForce() { engine::Assets::SetRoot(FixtureAssets()); }
     ~FixtureAssetsInForce() { engine::Assets::SetRoot({}); }
 };
+
+// A returning player whose next level is the one shown as `shown` (1 for the first): the launch lands
+// Home, and StartGame plays on from there.
+inline void SaveNextLevel(engine::testing::Harness& h, int shown) {
+    if (shown <= 1) return;
+    const std::string index = std::to_string(shown - 1);
+    engine::PersistentData::WriteAllText(h.DataFolder() / "Levels" / "VantorLevels.json",
+                                         "{\"_levelIndex\":" + index + ",\"_highestLevelIndex\":" + index +
+                                             ",\"_shownLevelIndex\":" + std::to_string(shown) + "}");
+}
+
+// The board cell the pointer at a screen point presses, through the level camera: the nearest cell or
+// tile under it.
+inline Zanto::Vantor::GridNode* CellUnder(glm::vec2 screen) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(engine::Camera::Main()->ScreenPointToRay(screen), hit)) return nullptr;
+    engine::GameObject& object = hit.collider->GetGameObject();
+    if (auto* node = object.GetComponent<Zanto::Vantor::GridNode>()) return node;
+    if (auto* tile = object.GetComponent<Zanto::Vantor::TileBase>()) return tile->GridNode();
+    return nullptr;
+}
 
 // Loads the launch scene and steps until the level's board is idle.
 // A new player goes on to the level by itself; a returning one lands Home, and plays from there.

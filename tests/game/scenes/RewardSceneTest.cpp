@@ -20,6 +20,7 @@
 #include "game/meta/reward/RewardScreenController.h"
 #include "game/meta/reward/RewardUnlockedWindow.h"
 #include "game/scenes/LaunchScene.h"
+#include "tests/game/scenes/FramePixels.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -160,4 +161,27 @@ TEST(RewardPercent, RoundsHalfToEvenAndStopsAtAHundred) {
     EXPECT_EQ(RewardProgressDisplay::PercentText(0.125f), "12%");
     EXPECT_EQ(RewardProgressDisplay::PercentText(0.375f), "38%");
     EXPECT_EQ(RewardProgressDisplay::PercentText(4.0f / 3.0f), "100%");
+}
+
+// The hint hand over "Hold to dress up" leaves every letter of the caption in sight.
+TEST_F(RewardSceneTest, TheHintHandCoversNoLetterOfTheHoldCaption) {
+    Open(3);
+    ASSERT_TRUE(Shown(hold->onboardingHand));
+    engine::Transform* caption = hold->GetTransform().Find("Caption");
+    ASSERT_NE(caption, nullptr);
+    const framepixels::Frame both = framepixels::Draw(h);
+    hold->onboardingHand->SetActive(false);
+    const framepixels::Frame captionOnly = framepixels::Draw(h, false);
+    caption->GetGameObject().SetActive(false);
+    const framepixels::Frame neither = framepixels::Draw(h, false);
+    ASSERT_FALSE(both.pixels.empty());
+    int letters = 0, covered = 0;
+    for (std::size_t i = 0; i < both.pixels.size(); ++i) {
+        // A pixel of the caption: it changes when the caption goes. Covered: the hand changes it.
+        if (captionOnly.pixels[i] == neither.pixels[i]) continue;
+        ++letters;
+        if (both.pixels[i] != captionOnly.pixels[i]) ++covered;
+    }
+    EXPECT_GT(letters, 0);
+    EXPECT_EQ(covered, 0);
 }

@@ -10,6 +10,7 @@
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
 #include "game/board/gameplay/TileBase.h"
+#include "tests/game/level/LevelSceneKit.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ glm::vec2 ScreenOfStack(const GridNode& node) {
     return {std::round(p.x), std::round(p.y)};
 }
 
-GridNode* CellUnder(glm::vec2 screen) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(engine::Camera::Main()->ScreenPointToRay(screen), hit)) return nullptr;
-    engine::GameObject& object = hit.collider->GetGameObject();
-    if (auto* node = object.GetComponent<GridNode>()) return node;
-    if (auto* tile = object.GetComponent<TileBase>()) return tile->GridNode();
-    return nullptr;
-}
+using levelkit::CellUnder;
 
 // Three swaps that merge nothing (the shipped start layout fixes every top colour), so the level goes on.
 // tests/fixtures/board/first_level_drags.txt replays the same drags in the game itself (.ci/run).

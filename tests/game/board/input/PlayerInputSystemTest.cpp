@@ -53,6 +53,9 @@ protected:
         board->InitializeGameboard(settings, level, engine::Ref<PieceFactory>(pool), false);
         board->onMoveCompleteEvent.Subscribe([this] { ++moveCompletes; });
         EXPECT_TRUE(h.StepUntil([&] { return board->State() == State::IDLE; }, 5.0));
+        // The board is idle while the last rows are still falling into place; the presses below are made
+        // where the stacks stand once they have landed.
+        h.StepSeconds(2.0);
         level->spawnStacks = {{0, 100}}; // nothing is refilled
         input = &engine::GameObject::Create("PlayerInputSystem").AddComponent<PlayerInputSystem>();
         input->InitializeInput(*board);
@@ -106,6 +109,24 @@ TEST_F(TouchInput, ADragOfFortyNinePixelsNeverSwapsAndFiftySwapsBeforeTheRelease
     EXPECT_EQ(board->EnergyAvailable(), 4);
     EXPECT_EQ(board->NodeAt(2, 0)->GetTopTileType(), k.green);
     EXPECT_EQ(board->NodeAt(1, 0)->GetTopTileType(), k.blue);
+}
+
+// A flick: the pointer goes down on one frame and its only move arrives with the release on the next, or
+// with the release one frame later still. Either way it is one swap.
+TEST_F(TouchInput, AFlickWhoseMoveArrivesWithTheReleaseSwapsOnce) {
+    for (bool releaseWithTheMove : {true, false}) {
+        SCOPED_TRACE(releaseWithTheMove);
+        const int before = moveCompletes;
+        const glm::vec2 from = ScreenOf(1, 0);
+        pointer.Drag(from, from + glm::vec2(80.0f, 0.0f), 1, releaseWithTheMove);
+        if (!releaseWithTheMove) pointer.Release();
+        h.Step(pointer.FramesPending());
+        h.StepUntil([&] { return !board->IsBusy(); }, 10.0);
+        EXPECT_EQ(moveCompletes, before + 1);
+        ASSERT_EQ(targets.size(), static_cast<std::size_t>(before + 1));
+        EXPECT_EQ(targets.back(), glm::ivec3(2, 0, 0));
+    }
+    EXPECT_EQ(board->EnergyAvailable(), 3);
 }
 
 // The sector of a drag angle picks a neighbour, whose offset depends on the row being odd or even.

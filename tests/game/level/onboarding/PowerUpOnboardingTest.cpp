@@ -129,8 +129,9 @@ TEST_F(PowerUpOnboardingTest, OffersTheFirstUsableButtonAloneThenFreesEverything
     bomb.HelperButtonListner();
     EXPECT_EQ(tutorial.currentState, PowerupOnboarding::State::Use);
     EXPECT_EQ(label->Text(), "Tap or drag to use PowerUp");
+    // The text stays just above the energy bar, clear of both bars.
     EXPECT_EQ(tutorial.onboardingText->GetComponent<engine::RectTransform>()->AnchoredPosition(),
-              glm::vec2(0.0f, -670.0f));
+              glm::vec2(0.0f, -400.0f));
     EXPECT_EQ(FreeCells(), 1u);
     EXPECT_FALSE(board->NodeAt(2, 3)->IsBusy());
 

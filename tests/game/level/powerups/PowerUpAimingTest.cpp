@@ -78,6 +78,32 @@ TEST_F(PowerUpAiming, APressAimsADragMovesTheAimAndTheReleaseFires) {
     EXPECT_FALSE(root->IsPowerUpArmed());
 }
 
+// The last move of the drag arrives in the frame of the release: the power-up lands where the finger
+// left the board, not where it went down.
+TEST_F(PowerUpAiming, AReleaseThatComesWithTheLastMoveFiresAtTheStackUnderIt) {
+    root->HammerEffect();
+    auto column = [&](int x) {
+        int tiles = 0;
+        for (int z = 0; z < kHeight; ++z)
+            tiles += board->NodeAt(x, z)->TileCount();
+        return tiles;
+    };
+    const int pressedColumn = column(1), releasedColumn = column(3);
+    Pointer(Type::PointerDown, ScreenOf(1, 1));
+    for (Type type : {Type::PointerMove, Type::PointerUp}) {
+        engine::InputEvent event;
+        event.type = type;
+        event.position = ScreenOf(3, 2);
+        engine::Input::Queue(event);
+    }
+    h.Step();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(h.StepUntil([&] { return moveCompletes > 0; }, 10.0));
+    // The hammer clears the stack it lands on; the stacks above fall into its place.
+    EXPECT_EQ(column(3), releasedColumn - 1);
+    EXPECT_EQ(column(1), pressedColumn);
+}
+
 TEST_F(PowerUpAiming, AReleaseWithNothingAimedDisarmsOnce) {
     root->HammerEffect();
     const glm::vec2 offBoard{5.0f, 5.0f};
