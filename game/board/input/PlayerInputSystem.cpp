@@ -82,7 +82,10 @@ void PlayerInputSystem::Update() {
 
     if (!blocked) {
         if (engine::Input::GetMouseButtonDown(0)) {
-            GridNode* node = NodeUnderPointer();
+            // A press on a control of the interface (a button over the board, an open window) is the
+            // control's alone: the stack drawn beneath it is not picked up.
+            GridNode* node =
+                engine::EventSystem::IsPointerOverUI(engine::Input::MousePosition()) ? nullptr : NodeUnderPointer();
             m_powerUpGesture = PowerUpMode();
             if (PowerUpMode() && node &&
                 m_gameboard->CanAimPowerUp(GameServiceManager::Instance->SelectedPowerUp(), *node)) {

@@ -1,6 +1,10 @@
 #include "game/board/input/PlayerInputSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputInjection.h"
 #include "game/board/gameplay/Gameboard.h"
@@ -186,6 +190,27 @@ TEST_F(TouchInput, ABusyBoardIgnoresTheDrag) {
     h.Step(5);
     EXPECT_TRUE(targets.empty());
     EXPECT_EQ(board->EnergyAvailable(), 5);
+}
+
+// A press on a button drawn over a stack is the button's: dragging from it moves no stack.
+TEST_F(TouchInput, ADragThatStartsOnAButtonOverAStackSwapsNothing) {
+    engine::GameObject& canvas = engine::GameObject::Create("Overlay");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& buttonObject = engine::GameObject::Create("Button", &canvas.GetTransform());
+    auto& rect = buttonObject.AddComponent<engine::RectTransform>();
+    buttonObject.AddComponent<engine::Image>();
+    buttonObject.AddComponent<engine::Button>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}); // over the whole board
+    rect.SetSizeDelta({0.0f, 0.0f});
+    h.Step();
+    DragFrom(1, 0, {80.0f, 0.0f});
+    EXPECT_TRUE(targets.empty());
+    EXPECT_EQ(board->EnergyAvailable(), 5);
+    // Beside the button the same drag swaps.
+    buttonObject.SetActive(false);
+    h.Step();
+    DragFrom(1, 0, {80.0f, 0.0f});
+    EXPECT_EQ(targets.size(), 1u);
 }
 
 // A long drag that sweeps on across the board after its swap, held until long after the move has ended,
