@@ -74,7 +74,8 @@ double MergeValue(const SwapView& view, glm::ivec2 at, const std::vector<TileTyp
             open.push_back(next);
         }
     }
-    if (static_cast<int>(group.size()) + 1 < stackLimit) return 0.0;
+    // Too few to pour: a careful player still gathers a colour toward the next merge.
+    if (static_cast<int>(group.size()) + 1 < stackLimit) return 0.05 * static_cast<double>(group.size());
     int poured = 0;
     for (const glm::ivec2 c : group)
         poured += view.At(c.x, c.y)->StackFillCount();
@@ -212,7 +213,8 @@ LevelResult PlayLevel(const std::string& levelPath, int levelIndex, int seed, in
         const Choice swap = BestSwap(board, goalKinds, settings->stackLimit);
         const int before = completes;
         bool isSwap = false;
-        if (swap.value <= 0.0) {
+        // No swap pours anything: a power-up, if one is worth its energy.
+        if (swap.value < 1.0) {
             const PowerUpChoice power = BestPowerUp(board, *settings, levelIndex + 1, goalKinds);
             if (power.target && board.ConsumeEnergy(power.cost)) {
                 Fire(board, power.type, *power.target);
