@@ -38,7 +38,7 @@ inline bool LevelReady() {
            Zanto::Vantor::GameServiceManager::Instance != nullptr;
 }
 
-// The shipped assets with the test levels of tests/fixtures/level in place of the shipped levels, copied
+// The shipped assets with the test levels and tuning of tests/fixtures/level in place of the shipped ones, copied
 // once per test program, so the level tests never depend on how the shipped levels are tuned.
 inline std::filesystem::path FixtureAssets() {
     namespace fs = std::filesystem;
@@ -50,6 +50,10 @@ inline std::filesystem::path FixtureAssets() {
         for (const char* level : {"PlayFixture_1.json", "PlayFixture_2.json"})
             fs::copy_file(fixtures / level, dir / "Levels" / level, fs::copy_options::overwrite_existing);
         fs::copy_file(fixtures / "VantorLevels.json", dir / "GameModes" / "VantorLevels.json",
+                      fs::copy_options::overwrite_existing);
+        // The tuning the level tests were written against (energy cap, costs, timings), kept apart from the
+        // shipped tuning, which is designed by measurement and changes with the levels.
+        fs::copy_file(fixtures / "GameplaySetting.json", dir / "Board" / "GameplaySetting.json",
                       fs::copy_options::overwrite_existing);
         struct RemoveAtExit {
             fs::path path;

@@ -67,13 +67,15 @@ TEST(FirstLevel, PlaysThreeDragsToTheEndAndLeavesTheBoardIdle) {
     }
     EXPECT_EQ(moves, 3);
     EXPECT_EQ(board.State(), Gameboard::BoardState::IDLE);
-    EXPECT_EQ(board.EnergyAvailable(), 3);
+    EXPECT_EQ(board.EnergyAvailable(), 1); // four to start, one a move
 
-    // A swap that merges five cells: the whole refill loop of the shipped level runs to its end.
-    const GridNode& node = *board.NodeAt(3, 1);
+    // A swap that merges five cells: the whole refill loop of the shipped level runs to its end. The stack
+    // at (2, 5) goes up-left, onto (2, 6).
+    const GridNode& node = *board.NodeAt(2, 5);
     const glm::vec2 from = ScreenOfStack(node);
     ASSERT_EQ(CellUnder(from), &node);
-    pointer.Drag(from, from + glm::vec2(-80.0f, 0.0f), 4);
+    const glm::vec2 toward = ScreenOfStack(*board.NodeAt(2, 6)) - from;
+    pointer.Drag(from, from + glm::normalize(toward) * 80.0f, 4);
     h.Step(pointer.FramesPending());
     EXPECT_TRUE(h.StepUntil([&] { return moves == 4; }, 120.0));
     EXPECT_NE(board.State(), Gameboard::BoardState::BUSY);

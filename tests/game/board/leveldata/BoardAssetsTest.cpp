@@ -106,8 +106,12 @@ TEST_F(BoardAssets, TheShippedTuningAssetHasTheDefaultsTheTemplatesAndDistinctCo
     const auto settings = engine::Assets::Load<GameplaySettingSO>(Zanto::Vantor::kGameplaySettingPath);
     const GameplaySettingSO defaults;
     EXPECT_EQ(settings->stackLimit, defaults.stackLimit);
-    EXPECT_EQ(settings->maxEnergyAllowed, defaults.maxEnergyAllowed);
-    EXPECT_FLOAT_EQ(settings->gravityMoveDuration, defaults.gravityMoveDuration);
+    // The economy makes a level losable: a purchase or a revive costs coins, a win pays more than a
+    // loss, and the low-energy warning starts at a third of the maximum.
+    EXPECT_GT(settings->buyEnergyCost, 0);
+    EXPECT_GT(settings->reviveCost, 0);
+    EXPECT_LT(settings->levelLoseCoinsReward, settings->levelWinCoinsReward);
+    EXPECT_EQ(settings->lowLevelFeedback, settings->maxEnergyAllowed / 3);
     EXPECT_FLOAT_EQ(settings->onboardingButtonDelay, defaults.onboardingButtonDelay);
     EXPECT_EQ(settings->gravityPathType, engine::PathType::CatmullRom);
     EXPECT_EQ(settings->jumpTween, engine::Ease::Linear);
@@ -270,8 +274,8 @@ TEST_F(BoardAssets, TheShippedLevelsLoadThroughTheGameModeAndPassTheChecker) {
         holes += !node.pieceTypes.empty() && node.pieceTypes[0] == hole ? 1 : 0;
     EXPECT_GT(holes, 0);
 
-    // The levels bring in one thing at a time: colour goals, then holes, rocks, ice, larger boards and at
-    // last less energy. Each first appearance comes after the one before it.
+    // The levels bring in one thing at a time: colour goals, then holes, rocks, ice and larger boards.
+    // Each first appearance comes after the one before it.
     const TileTypeRef rock = settings->blockers.at(0).tileType;
     const TileTypeRef ice = settings->blockers.at(1).tileType;
     const int count = mode->levelsContainer->LevelCount();
@@ -296,7 +300,6 @@ TEST_F(BoardAssets, TheShippedLevelsLoadThroughTheGameModeAndPassTheChecker) {
         firstWhere([&](const LevelDataSO& l) { return holds(l, rock); }),
         firstWhere([&](const LevelDataSO& l) { return holds(l, ice); }),
         firstWhere([&](const LevelDataSO& l) { return l.width * l.height > firstCells; }),
-        firstWhere([&](const LevelDataSO& l) { return l.energyStartCount < levelAt(0)->energyStartCount; }),
     };
     for (std::size_t i = 1; i < firsts.size(); ++i)
         EXPECT_LT(firsts[i - 1], firsts[i]) << "mechanic " << i << " comes too early";
