@@ -85,6 +85,7 @@ void EnergyBar::Initialize(int levelStartEnergy, engine::Ref<engine::CanvasGroup
         }
         energyIconList.emplace_back(animator);
     }
+    FitIconsToRow();
     lastEnergyValue = levelStartEnergy;
     if (engine::Label* text = moveText.Get()) text->SetText(std::to_string(lastEnergyValue));
     StartRoutine(SwitchLayoutOffAfterFrame());
@@ -123,6 +124,27 @@ void EnergyBar::Initialize(int levelStartEnergy, engine::Ref<engine::CanvasGroup
                 if (EnergyBar* bar = self.Get()) bar->BuyEnergyButtonListner();
             };
     CheckEnergyBuyButtonStatus();
+}
+
+void EnergyBar::FitIconsToRow() {
+    engine::HorizontalLayoutGroup* layout = horizontalLayout.Get();
+    engine::Transform* holder = layoutHolder.Get();
+    if (!layout || !holder || energyIconList.empty() || !energyIconList.front()) return;
+    const auto* row = holder->GetGameObject().GetComponent<engine::RectTransform>();
+    const auto* icon = energyIconList.front()->GetGameObject().GetComponent<engine::RectTransform>();
+    if (!row || !icon) return;
+    const float count = static_cast<float>(energyIconList.size());
+    const float width = icon->SizeDelta().x;
+    const float needed = count * width + (count - 1.0f) * layout->spacing;
+    const float room = row->SizeDelta().x;
+    if (needed <= room || needed <= 0.0f) return;
+    // Each icon is laid out smaller (its hexagon fills it) and the gaps close up in step.
+    const float scale = room / needed;
+    for (const auto& each : energyIconList)
+        if (engine::Animator* animator = each.Get())
+            if (auto* rect = animator->GetGameObject().GetComponent<engine::RectTransform>())
+                rect->SetSizeDelta(rect->SizeDelta() * scale);
+    layout->spacing *= scale;
 }
 
 engine::Routine EnergyBar::SwitchLayoutOffAfterFrame() {

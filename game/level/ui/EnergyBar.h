@@ -89,6 +89,8 @@ private:
     void SetBuyButton(bool active);
     void SetBoardHeld(bool held);
     engine::Routine SwitchLayoutOffAfterFrame();
+    // Draws the icons smaller when the energy cap gives more of them than their row holds.
+    void FitIconsToRow();
 
     std::vector<engine::Ref<engine::Animator>> energyIconList;
     int lastEnergyValue = 0;

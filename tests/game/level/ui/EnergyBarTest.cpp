@@ -86,6 +86,25 @@ TEST_F(EnergyBarTest, TheLowWarningShowsOnceForItsTimeOnTheScreen) {
     EXPECT_FALSE(screen.lowLevelFeeback->ActiveSelf());
 }
 
+// A larger energy cap draws more, smaller icons: every one stays within its row, clear of the buy button.
+TEST_F(EnergyBarTest, MoreIconsThanTheRowHoldsAreDrawnSmallerWithinIt) {
+    levelkit::Tune([](auto& s) { s.maxEnergyAllowed = 12; });
+    auto& screen = levelkit::FreshScreen(12);
+    h.Step(2);
+    EnergyBar& bar = *screen.energyBar;
+    ASSERT_EQ(bar.EnergyIcons().size(), 12u);
+    auto* row = bar.layoutHolder->GetGameObject().GetComponent<engine::RectTransform>();
+    const auto rowCorners = row->GetWorldCorners();
+    float lastRight = rowCorners[0].x;
+    for (const auto& icon : bar.EnergyIcons()) {
+        const auto corners = icon->GetGameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, rowCorners[0].x - 0.5f);
+        EXPECT_LE(corners[2].x, rowCorners[2].x + 0.5f);
+        EXPECT_GE(corners[0].x, lastRight - 0.5f); // side by side, in order
+        lastRight = corners[2].x;
+    }
+}
+
 TEST_F(EnergyBarTest, InfiniteEnergyShowsTheIconStopsTheIconsAndOffersNoPurchase) {
     auto& screen = levelkit::FreshScreen(4, true);
     EnergyBar& bar = *screen.energyBar;
