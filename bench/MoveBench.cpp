@@ -8,7 +8,6 @@
 // (target: at least 1500, the median of the repetitions); the peak resident memory of the process prints at
 // the end (target: at most 32 MB).
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/SubtractiveRandom.h"
@@ -16,7 +15,7 @@
 #include "engine/storage/Assets.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
-#include "game/board/gameplay/PieceFactory.h"
+#include "game/board/gameplay/StandaloneBoard.h"
 #include "game/board/utils/GridUtils.h"
 #include "game/level/goal/GoalManager.h"
 
@@ -70,13 +69,7 @@ Played PlayLevel() {
         goal.amount = 1000000;
     level->SelectPieceTypeAndGoals(0, *settings);
 
-    auto& goals = engine::GameObject::Create("GoalManager").AddComponent<GoalManager>();
-    goals.InitializeManager(level);
-    auto& pool = engine::GameObject::Create("PieceFactory").AddComponent<PieceFactory>();
-    pool.Initialize(settings, level->selectedTileTypes);
-    auto& board = engine::GameObject::Create("Gameboard").AddComponent<Gameboard>();
-    board.useTavroGen = true;
-    board.InitializeGameboard(settings, level, engine::Ref<PieceFactory>(pool), false);
+    Gameboard& board = *StandaloneBoard::Create(settings, level).board;
     int completes = 0;
     board.onMoveCompleteEvent.Subscribe([&completes] { ++completes; });
 

@@ -1,13 +1,12 @@
 #include "LevelBot.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Assets.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
-#include "game/board/gameplay/PieceFactory.h"
+#include "game/board/gameplay/StandaloneBoard.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/board/leveldata/LevelDataSO.h"
 #include "game/board/utils/GridUtils.h"
@@ -104,8 +103,10 @@ Choice BestSwap(const Gameboard& board, const std::vector<TileTypeRef>& goalKind
                 const int nx = x + step.x, nz = z + step.z;
                 if (nx < 0 || nz < 0 || nx >= board.Width() || nz >= board.Height()) continue;
                 GridNode* b = board.NodeAt(nx, nz);
-                // Each pair once, and only pairs whose tops differ: a same-colour swap changes nothing.
-                if (!Open(b) || b < a || b->GetTopTileType() == a->GetTopTileType()) continue;
+                // Each pair once (from its lower cell in row order, never by address, so that runs repeat
+                // exactly), and only pairs whose tops differ: a same-colour swap changes nothing.
+                if (nz < z || (nz == z && nx < x)) continue;
+                if (!Open(b) || b->GetTopTileType() == a->GetTopTileType()) continue;
                 const SwapView view{board, a, b};
                 const double value = MergeValue(view, {x, z}, goalKinds, stackLimit) +
                                      MergeValue(view, {nx, nz}, goalKinds, stackLimit);
@@ -180,13 +181,9 @@ LevelResult PlayLevel(const std::string& levelPath, int levelIndex, int seed, in
     auto level = std::make_shared<LevelDataSO>(*engine::Assets::Load<LevelDataSO>(levelPath));
     level->SelectPieceTypeAndGoals(levelIndex, *settings);
 
-    auto& goals = engine::GameObject::Create("GoalManager").AddComponent<GoalManager>();
-    goals.InitializeManager(level);
-    auto& pool = engine::GameObject::Create("PieceFactory").AddComponent<PieceFactory>();
-    pool.Initialize(settings, level->selectedTileTypes);
-    auto& board = engine::GameObject::Create("Gameboard").AddComponent<Gameboard>();
-    board.useTavroGen = true;
-    board.InitializeGameboard(settings, level, engine::Ref<PieceFactory>(pool), false);
+    const StandaloneBoard made = StandaloneBoard::Create(settings, level);
+    GoalManager& goals = *made.goals;
+    Gameboard& board = *made.board;
     int completes = 0;
     board.onMoveCompleteEvent.Subscribe([&completes] { ++completes; });
     auto step = [] { engine::World::Get().Step(kFrame); };

@@ -92,9 +92,9 @@ bool Decode(const std::string& line, int& level, RunRecord& r) {
     return true;
 }
 
-// One worker: the runs whose number is `worker` modulo `workers`, each a campaign, written to `out`.
-void Work(const Campaign& c, int runs, int seed, int worker, int workers, int out) {
-    for (int run = worker; run < runs; run += workers) {
+// One campaign: the chosen levels in order, the wallet carried, each level's record written to `out`.
+void PlayCampaign(const Campaign& c, int run, int seed, int out) {
+    {
         int coins = c.startingCoins;
         for (int level = c.first; level <= c.last; ++level) {
             const int runSeed = static_cast<int>((static_cast<unsigned>(seed) * 7919u + static_cast<unsigned>(run) * 131u +
@@ -112,6 +112,23 @@ void Work(const Campaign& c, int runs, int seed, int worker, int workers, int ou
             }
         }
     }
+}
+
+// One worker: the runs whose number is `worker` modulo `workers`. Each campaign plays in a process of its
+// own, so what one leaves behind in the process (pools, generators made on first use) never reaches the
+// next, and a run's results depend on its seed alone, not on how the runs were shared out.
+bool Work(const Campaign& c, int runs, int seed, int worker, int workers, int out) {
+    for (int run = worker; run < runs; run += workers) {
+        const pid_t pid = ::fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            PlayCampaign(c, run, seed, out);
+            ::_exit(0);
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -179,9 +196,9 @@ int main(int argc, char** argv) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
-            Work(campaign, runs, seed, k, jobs, fds[1]);
+            const bool ok = Work(campaign, runs, seed, k, jobs, fds[1]);
             ::close(fds[1]);
-            ::_exit(0);
+            ::_exit(ok ? 0 : 1);
         }
         ::close(fds[1]);
         workers.push_back(pid);

@@ -1,7 +1,6 @@
 // The moves the shipped board tutorials guide, played on the shipped levels: the swipe tutorial's walk
 // ends in a blast, so the player sees the rule at work, and no guided move wins its level by itself.
 
-#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/Assets.h"
@@ -9,7 +8,7 @@
 #include "engine/testing/Harness.h"
 #include "game/board/gameplay/Gameboard.h"
 #include "game/board/gameplay/GridNode.h"
-#include "game/board/gameplay/PieceFactory.h"
+#include "game/board/gameplay/StandaloneBoard.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/board/leveldata/LevelDataSO.h"
 #include "game/level/goal/GoalManager.h"
@@ -31,13 +30,9 @@ protected:
         auto level = std::make_shared<LevelDataSO>(
             *engine::Assets::Load<LevelDataSO>("Levels/Level_" + std::to_string(index + 1)));
         level->SelectPieceTypeAndGoals(index, *settings);
-        goals = &engine::GameObject::Create("Goals").AddComponent<GoalManager>();
-        goals->InitializeManager(level);
-        auto& pool = engine::GameObject::Create("Pool").AddComponent<PieceFactory>();
-        pool.Initialize(settings, level->selectedTileTypes);
-        board = &engine::GameObject::Create("Board").AddComponent<Gameboard>();
-        board->useTavroGen = true;
-        board->InitializeGameboard(settings, level, engine::Ref<PieceFactory>(pool), false);
+        const StandaloneBoard made = StandaloneBoard::Create(settings, level);
+        goals = made.goals;
+        board = made.board;
         board->onMoveCompleteEvent.Subscribe([this] { ++moves; });
         ASSERT_TRUE(h.StepUntil([&] { return board->State() == Gameboard::BoardState::IDLE; }, 10.0));
         h.StepSeconds(2.0);
