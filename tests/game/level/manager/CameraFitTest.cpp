@@ -22,6 +22,9 @@ namespace {
 
 struct Case {
     int width, height, level; // shown level number
+    friend void PrintTo(const Case& c, std::ostream* out) {
+        *out << c.width << "x" << c.height << " level " << c.level;
+    }
 };
 
 class CameraFit : public ::testing::TestWithParam<Case> {
