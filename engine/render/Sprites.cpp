@@ -62,11 +62,23 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Registry() {
     return sprites;
 }
 
+std::map<std::string, std::function<std::shared_ptr<Sprite>()>, std::less<>>& Makers() {
+    static std::map<std::string, std::function<std::shared_ptr<Sprite>()>, std::less<>> makers;
+    return makers;
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
     auto& reg = Registry();
     if (auto it = reg.find(name); it != reg.end()) return it->second;
+    if (auto it = Makers().find(name); it != Makers().end()) {
+        auto made = it->second();
+        if (made) {
+            reg[std::string(name)] = made;
+            return made;
+        }
+    }
     if (name.starts_with("icon/")) {
         if (auto icon = Icons::MakeSprite(name.substr(5))) {
             reg[std::string(name)] = icon;
@@ -78,12 +90,16 @@ std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
 }
 
 bool Sprites::Exists(std::string_view name) {
-    if (Registry().contains(name)) return true;
+    if (Registry().contains(name) || Makers().contains(name)) return true;
     return name.starts_with("icon/") && Icons::Codepoint(name.substr(5)) != 0;
 }
 
 void Sprites::Register(std::string name, std::shared_ptr<Sprite> sprite) {
     if (sprite) Registry()[std::move(name)] = std::move(sprite);
+}
+
+void Sprites::RegisterMaker(std::string name, std::function<std::shared_ptr<Sprite>()> make) {
+    if (make) Makers()[std::move(name)] = std::move(make);
 }
 
 std::shared_ptr<Sprite> Sprites::LoadPng(const std::string& path, std::string name) {

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     static std::shared_ptr<Sprite> Get(std::string_view name);
     static bool Exists(std::string_view name);
     static void Register(std::string name, std::shared_ptr<Sprite> sprite);
+    // A sprite drawn in code the first time someone asks for it, so a process that never shows it never
+    // pays for drawing it.
+    static void RegisterMaker(std::string name, std::function<std::shared_ptr<Sprite>()> make);
     // Loads a PNG and registers it under `name`; none (and an error line naming the file) when it fails.
     static std::shared_ptr<Sprite> LoadPng(const std::string& path, std::string name);
     static std::shared_ptr<Sprite> White() { return Get("White"); }

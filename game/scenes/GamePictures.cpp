@@ -183,30 +183,39 @@ Rgba Ice(glm::vec2 p) {
     // A glint across the face.
     const float glint = SegmentDistance(p, top + glm::vec2(-0.42f, -0.05f), top + glm::vec2(-0.18f, 0.30f));
     l.Paint(glint < 0.035f && InHex(p, top, radius - 0.08f, kSquash), Bytes(255, 255, 255));
-    // Six arms, each with a pair of short branches.
-    float flake = 10.0f;
-    for (int i = 0; i < 6; ++i) {
-        const float angle = 1.5707963f + static_cast<float>(i) * 1.0471976f;
-        const glm::vec2 dir(std::cos(angle), std::sin(angle) * kSquash);
-        const glm::vec2 tip = top + dir * 0.38f, fork = top + dir * 0.22f;
-        flake = std::min(flake, SegmentDistance(p, top, tip));
-        for (float side : {-1.0f, 1.0f}) {
-            const float a = angle + side * 0.8f;
-            flake = std::min(
-                flake,
-                SegmentDistance(p, fork, fork + glm::vec2(std::cos(a), std::sin(a) * kSquash) * 0.12f));
+    // Six arms, each with a pair of short branches: eighteen segments, worked out once.
+    struct Segment {
+        glm::vec2 a, b;
+    };
+    static const std::array<Segment, 18> flakeSegments = [top] {
+        std::array<Segment, 18> segments{};
+        std::size_t n = 0;
+        for (int i = 0; i < 6; ++i) {
+            const float angle = 1.5707963f + static_cast<float>(i) * 1.0471976f;
+            const glm::vec2 dir(std::cos(angle), std::sin(angle) * kSquash);
+            const glm::vec2 tip = top + dir * 0.38f, fork = top + dir * 0.22f;
+            segments[n++] = {top, tip};
+            for (float side : {-1.0f, 1.0f}) {
+                const float a = angle + side * 0.8f;
+                segments[n++] = {fork, fork + glm::vec2(std::cos(a), std::sin(a) * kSquash) * 0.12f};
+            }
         }
-    }
+        return segments;
+    }();
+    float flake = 10.0f;
+    for (const Segment& segment : flakeSegments)
+        flake = std::min(flake, SegmentDistance(p, segment.a, segment.b));
     l.Paint(flake < 0.05f, Bytes(74, 142, 204));
     l.Paint(flake < 0.03f, Bytes(255, 255, 255));
     return l.colour;
 }
 
+// Each picture is drawn the first time a screen shows it.
 [[maybe_unused]] const bool kRegistered = [] {
-    engine::Sprites::Register(kCoin, Draw(kCoin, &Coin));
-    engine::Sprites::Register(kGoalTile, Draw(kGoalTile, &Tile));
-    engine::Sprites::Register(kGoalRock, Draw(kGoalRock, &Rock));
-    engine::Sprites::Register(kGoalIce, Draw(kGoalIce, &Ice));
+    engine::Sprites::RegisterMaker(kCoin, [] { return Draw(kCoin, &Coin); });
+    engine::Sprites::RegisterMaker(kGoalTile, [] { return Draw(kGoalTile, &Tile); });
+    engine::Sprites::RegisterMaker(kGoalRock, [] { return Draw(kGoalRock, &Rock); });
+    engine::Sprites::RegisterMaker(kGoalIce, [] { return Draw(kGoalIce, &Ice); });
     return true;
 }();
 
