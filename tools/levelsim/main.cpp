@@ -15,13 +15,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Assets.h"
-#include "engine/storage/ConfigError.h"
-#include "engine/storage/PersistentData.h"
 #include "game/board/leveldata/GameplaySettingSO.h"
 #include "game/board/leveldata/LevelCheck.h"
+#include "game/framework/economy/CurrenciesSettings.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -46,26 +44,15 @@ struct Campaign {
     int startingCoins = 0;
 };
 
-nlohmann::json ReadJson(const std::string& relative) {
-    const auto text = engine::PersistentData::ReadAllText(engine::Assets::Root() / relative);
-    if (!text) throw engine::ConfigError(relative, "", "file not found in " + engine::Assets::Root().string());
-    return nlohmann::json::parse(*text);
-}
-
-// The game mode's level list, its tuning's rewards and costs, and the coins a new player starts with.
-Campaign LoadCampaign() {
+// The checked level list, the tuning's rewards and costs, and the coins a new player starts with.
+Campaign LoadCampaign(const Zanto::Vantor::LevelCheck::Report& check) {
     Campaign c;
-    const nlohmann::json mode = ReadJson(Zanto::Vantor::LevelCheck::kGameModePath);
-    std::string container = mode.at("levelsContainer").get<std::string>();
-    if (container.find(".json") == std::string::npos) container += ".json";
-    const nlohmann::json list = ReadJson(container);
-    for (const auto& path : list.at("gameLevels"))
-        c.levelPaths.push_back(path.get<std::string>());
+    c.levelPaths = check.levelPaths;
     const auto settings = engine::Assets::Load<Zanto::Vantor::GameplaySettingSO>(Zanto::Vantor::kGameplaySettingPath);
     c.economy = {settings->levelWinCoinsReward, settings->levelLoseCoinsReward, settings->reviveCost};
-    const nlohmann::json currencies = ReadJson("Economy/Currencies.json");
-    for (const auto& row : currencies.at("currencySettings"))
-        if (row.at("currency").get<int>() == 1) c.startingCoins = row.at("startingAmount").get<int>();
+    const auto currencies = engine::Assets::Load<Zanto::Economy::CurrenciesSettings>("Economy/Currencies");
+    if (const auto* coins = currencies->GetCorrectSettingsFromCurrency(Zanto::Economy::Currency::Coins))
+        c.startingCoins = coins->startingAmount;
     c.last = static_cast<int>(c.levelPaths.size());
     return c;
 }
@@ -170,7 +157,7 @@ int main(int argc, char** argv) {
     }
     Campaign campaign;
     try {
-        campaign = LoadCampaign();
+        campaign = LoadCampaign(check);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "levelsim: %s\n", e.what());
         return 1;

@@ -95,6 +95,7 @@ LevelCheck::Report LevelCheck::Run(const std::filesystem::path& assetsFolder) {
         Add(report, seen, error.what());
     }
 
+    report.levelPaths = paths;
     bool allLoaded = true;
     for (const std::string& path : paths) {
         ++report.levelCount;

@@ -16,6 +16,8 @@ public:
 
     struct Report {
         int levelCount = 0;
+        // The game mode's levels in play order, as asset paths.
+        std::vector<std::string> levelPaths;
         // One line per problem, "<file>: <field>: <message>".
         std::vector<std::string> problems;
         // What the game loads but a designer should mend (a second power-up row of a kind), same form.
