@@ -55,12 +55,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
-// "N" frames, 0 or more; absent means no limit (given but empty is a mistake, not "no limit").
-bool ParseFrames(const std::string& text, bool given, int& frames) {
-    frames = -1;
+// A whole number, 0 or more (--frames, --seed). Left out, `value` is -1 (no limit, a seed from the clock);
+// given but empty is a mistake, not "left out".
+bool ParseCount(const std::string& text, bool given, int& value) {
+    value = -1;
     if (!given) return true;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    return !text.empty() && ec == std::errc() && p == text.data() + text.size() && frames >= 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && p == text.data() + text.size() && value >= 0;
 }
 
 // The parser's messages may run over several lines; a refusal is one.
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", opt.headless, "Run with no window, no sound device and a virtual clock");
     auto* framesOption = app.add_option("--frames", opt.frames, "Stop after N frames")->type_name("N");
     app.add_option("--data-dir", opt.dataDir, "Keep saves in DIR");
-    app.add_option("--seed", opt.seed,
+    auto* seedOption = app.add_option("--seed", opt.seed,
                    "Seed the game's random draws with N (0 to 2147483647) to replay a run; headless, a seeded "
                    "run's calendar also starts at a fixed instant")
         ->type_name("N");
@@ -142,17 +143,14 @@ int main(int argc, char** argv) {
     }
 
     int frames = -1;
-    if (!ParseFrames(opt.frames, framesOption->count() > 0, frames)) {
+    if (!ParseCount(opt.frames, framesOption->count() > 0, frames)) {
         engine::Log::Error("--frames takes a whole number of frames, 0 or more; got '" + opt.frames + "'.");
         return 2;
     }
     int seed = -1;
-    if (!opt.seed.empty()) {
-        auto [p, ec] = std::from_chars(opt.seed.data(), opt.seed.data() + opt.seed.size(), seed);
-        if (ec != std::errc() || p != opt.seed.data() + opt.seed.size() || seed < 0) {
-            engine::Log::Error("--seed takes a whole number from 0 to 2147483647; got '" + opt.seed + "'.");
-            return 2;
-        }
+    if (!ParseCount(opt.seed, seedOption->count() > 0, seed)) {
+        engine::Log::Error("--seed takes a whole number from 0 to 2147483647; got '" + opt.seed + "'.");
+        return 2;
     }
     engine::BackendOptions backendOptions;
     if (!ParseSize(opt.size, backendOptions.width, backendOptions.height)) {

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FramesWithoutValue", {"--frames"}, "vantor: --frames"},
         RefusalCase{"FramesTwice", {"--frames", "5", "--frames", "6"}, "vantor: --frames"},
         RefusalCase{"FramesEmpty", {"--frames", "", "--data-dir", "{dir}/data"}, "--frames"},
+        RefusalCase{"SeedEmpty", {"--seed", "", "--frames", "5", "--data-dir", "{dir}/data"}, "--seed takes"},
+        RefusalCase{"SeedNegative", {"--seed", "-1", "--frames", "5", "--data-dir", "{dir}/data"}, "--seed takes"},
         RefusalCase{"InputIsAFolder",
                     {"--frames", "5", "--data-dir", "{dir}/data", "--input", "{dir}"},
                     "is a folder, not a replay file"},
