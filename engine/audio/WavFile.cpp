@@ -1,8 +1,10 @@
 #include "engine/audio/WavFile.h"
 
+#include "engine/storage/FileBytes.h"
+
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace engine {
 
@@ -116,13 +118,12 @@ bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string
 }
 
 bool WavFile::Read(const std::filesystem::path& path, PcmData& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path.string();
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        error = "cannot read " + path.string();
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!Parse(bytes, out, error)) {
+    if (!Parse(*bytes, out, error)) {
         error = path.string() + ": " + error;
         return false;
     }

@@ -296,6 +296,19 @@ std::shared_ptr<const Asset> AssetReader::LoadSelfRef() const {
     return LoadPath(m_place, m_value->get<std::string>());
 }
 
+std::string AssetReader::LazyPath() const {
+    if (!m_value->is_string() || m_value->get_ref<const std::string&>().empty())
+        FailType({}, "an asset path", *m_value);
+    const std::string& given = m_value->get_ref<const std::string&>();
+    try {
+        std::string path = Assets::NormalizePath(given);
+        if (!Assets::Exists(path)) throw ConfigError(path, "", "file not found in " + Assets::Root().string());
+        return path;
+    } catch (const ConfigError& error) {
+        throw ConfigError(m_file, m_place, "referenced asset '" + given + "': " + error.what());
+    }
+}
+
 void AssetReader::FailWrongKind(std::string_view field, const Asset& asset,
                                 const std::type_info& wanted) const {
     Fail(field,

@@ -12,6 +12,7 @@
 
 #include "engine/storage/Asset.h"
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/LazyAsset.h"
 
 #include <memory>
 #include <optional>
@@ -105,6 +106,9 @@ public:
     bool AsBool() const;
     std::string AsString() const;
     template <class T> std::shared_ptr<const T> AsAssetRef() const { return Typed<T>({}, LoadSelfRef()); }
+    // The same reference, loaded by its first use (see LazyAsset.h): here only the path is checked, as a
+    // path inside the assets folder to a file that exists.
+    template <class T> LazyAsset<T> AsLazyAssetRef() const { return LazyAsset<T>(m_file, m_place, LazyPath()); }
 
     // For a loader's own checks: throws ConfigError naming this file and the field.
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const;
@@ -135,6 +139,7 @@ private:
     std::shared_ptr<const Asset> LoadRef(std::string_view field) const;
     std::shared_ptr<const Asset> LoadOptionalRef(std::string_view field) const;
     std::shared_ptr<const Asset> LoadSelfRef() const;
+    std::string LazyPath() const;
     std::shared_ptr<const Asset> LoadPath(const std::string& place, const std::string& path) const;
     [[noreturn]] void FailWrongKind(std::string_view field, const Asset& asset,
                                     const std::type_info& wanted) const;

@@ -1,11 +1,10 @@
 #include "engine/text/Fonts.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileBytes.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -27,7 +26,7 @@ struct State {
     std::vector<std::string> files; // slot -> path ("" when missing)
     // slot -> the file's bytes, read once when a size of it is first opened: every size is opened from
     // memory, instead of reading the file again in small pieces for each.
-    std::vector<std::vector<char>> bytes;
+    std::vector<std::vector<uint8_t>> bytes;
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     std::unordered_map<uint64_t, int> chosen; // (face, cp) -> file
     ~State() {
@@ -74,11 +73,8 @@ TTF_Font* Fonts::Font(int file, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(file, pixelSize);
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-    std::vector<char>& bytes = s.bytes[static_cast<size_t>(file)];
-    if (bytes.empty()) {
-        std::ifstream in(s.files[file], std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::vector<uint8_t>& bytes = s.bytes[static_cast<size_t>(file)];
+    if (bytes.empty()) bytes = ReadFileBytes(s.files[file]).value_or(std::vector<uint8_t>{});
     TTF_Font* font = nullptr;
     if (bytes.empty()) {
         Log::Error("Could not read the font " + s.files[file] + ".");

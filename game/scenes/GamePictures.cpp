@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Zanto::GamePictures {
 namespace {
@@ -29,7 +30,7 @@ Rgba Bytes(int r, int g, int b, int a = 255) {
 }
 
 // Points run from -1 to 1 across the picture, y up.
-using Painter = std::function<Rgba(glm::vec2)>;
+using Painter = Rgba (*)(glm::vec2);
 
 // A hexagon pointed up and down (as the board's tiles are seen), squashed vertically by `squash`.
 bool InHex(glm::vec2 p, glm::vec2 centre, float radius, float squash = 1.0f) {
@@ -57,46 +58,73 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::length(p - (a + ab * t));
 }
 
-bool InStar(glm::vec2 p, float outer, float inner) {
+// A five-pointed star, point up, centred on the origin: its ten corners, alternately outer and inner.
+struct Star {
     std::array<glm::vec2, 10> corners;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = 1.5707963f + static_cast<float>(i) * 0.6283185f;
-        const float r = i % 2 == 0 ? outer : inner;
-        corners[static_cast<std::size_t>(i)] = {r * std::cos(angle), r * std::sin(angle)};
+    Star(float outer, float inner) {
+        for (int i = 0; i < 10; ++i) {
+            const float angle = 1.5707963f + static_cast<float>(i) * 0.6283185f;
+            const float r = i % 2 == 0 ? outer : inner;
+            corners[static_cast<std::size_t>(i)] = {r * std::cos(angle), r * std::sin(angle)};
+        }
     }
-    bool inside = false;
-    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const glm::vec2 a = corners[i], b = corners[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
+    bool Contains(glm::vec2 p) const {
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const glm::vec2 a = corners[i], b = corners[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+        }
+        return inside;
     }
-    return inside;
+};
+
+bool operator==(const Rgba& a, const Rgba& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-std::shared_ptr<engine::Sprite> Draw(const char* name, const Painter& paint) {
+// The painter's colour at pixel-grid point (x, y) of the picture (0 to kSide on each axis, y down).
+glm::vec2 GridPoint(float x, float y) {
+    return {x / kSide * 2.0f - 1.0f, 1.0f - y / kSide * 2.0f};
+}
+
+// Every shape in these pictures is several pixels across, so a pixel whose four corners have one colour
+// lies within one shape and takes that colour; only pixels an edge crosses are sampled kSamples² times.
+std::shared_ptr<engine::Sprite> Draw(const char* name, Painter paint) {
     auto texture = engine::Texture::Create(kSide, kSide);
     if (!texture) return nullptr;
-    for (int y = 0; y < kSide; ++y)
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    std::vector<Rgba> above(kSide + 1), below(kSide + 1);
+    for (int x = 0; x <= kSide; ++x)
+        below[static_cast<std::size_t>(x)] = paint(GridPoint(static_cast<float>(x), 0.0f));
+    for (int y = 0; y < kSide; ++y) {
+        std::swap(above, below);
+        for (int x = 0; x <= kSide; ++x)
+            below[static_cast<std::size_t>(x)] =
+                paint(GridPoint(static_cast<float>(x), static_cast<float>(y + 1)));
         for (int x = 0; x < kSide; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            const Rgba& corner = above[i];
+            if (corner == above[i + 1] && corner == below[i] && corner == below[i + 1]) {
+                if (corner.a > 0.0f)
+                    texture->SetPixel(x, y, byte(corner.r), byte(corner.g), byte(corner.b), byte(corner.a));
+                continue;
+            }
             Rgba sum; // premultiplied
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const float px = (static_cast<float>(x) + (sx + 0.5f) / kSamples) / kSide * 2.0f - 1.0f;
-                    const float py = 1.0f - (static_cast<float>(y) + (sy + 0.5f) / kSamples) / kSide * 2.0f;
-                    const Rgba c = paint({px, py});
+                    const Rgba c = paint(GridPoint(static_cast<float>(x) + (sx + 0.5f) / kSamples,
+                                                   static_cast<float>(y) + (sy + 0.5f) / kSamples));
                     sum.r += c.r * c.a;
                     sum.g += c.g * c.a;
                     sum.b += c.b * c.a;
                     sum.a += c.a;
                 }
-            const float n = kSamples * kSamples;
-            const float a = sum.a / n;
-            auto byte = [](float v) {
-                return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-            };
+            const float a = sum.a / (kSamples * kSamples);
             if (a <= 0.0f) continue;
             texture->SetPixel(x, y, byte(sum.r / sum.a), byte(sum.g / sum.a), byte(sum.b / sum.a), byte(a));
         }
+    }
     texture->MarkChanged();
     return engine::Sprite::FromTexture(texture, name);
 }
@@ -119,9 +147,10 @@ Rgba Coin(glm::vec2 p) {
     // A light crescent on the upper left, as if lit from there.
     l.Paint(d <= 0.84f && glm::length(p - glm::vec2(0.09f, -0.09f)) > 0.84f, Bytes(255, 232, 140));
     l.Paint(d <= 0.70f && d >= 0.63f, Bytes(224, 156, 30));
-    l.Paint(InStar(p, 0.46f, 0.19f), Bytes(226, 154, 26));
-    l.Paint(InStar(p - glm::vec2(-0.025f, 0.025f), 0.40f, 0.15f) && InStar(p, 0.46f, 0.19f),
-            Bytes(244, 180, 40));
+    static const Star star(0.46f, 0.19f), inset(0.40f, 0.15f);
+    const bool inStar = star.Contains(p);
+    l.Paint(inStar, Bytes(226, 154, 26));
+    l.Paint(inStar && inset.Contains(p - glm::vec2(-0.025f, 0.025f)), Bytes(244, 180, 40));
     return l.colour;
 }
 

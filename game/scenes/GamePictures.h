@@ -1,5 +1,5 @@
 #pragma once
-// The game's own small pictures, drawn in code at start-up and kept among the sprites by name, for what
+// The game's own small pictures, drawn in code when first shown and kept among the sprites by name, for what
 // the icon font has no fitting glyph for: the coin, and the goal pictures of tiles and blockers.
 //
 //   "Coin"      a gold coin with a rim and a star, in its own colours (show it untinted)

@@ -145,7 +145,9 @@ void BuildThemesPanel(engine::Transform& root, Pelko::BackgroundManager& themes)
 
 void HomeScene::Build() {
     auto themesList = engine::Assets::Load<Pelko::BackgroundsList>(MetaServices::kThemes);
-    MetaServices::Add();
+    // A first-time player goes straight on to the first level as the services wake: the screen would
+    // only have shown for one frame between the launch screen and the level.
+    if (MetaServices::Add()) return;
     engine::GameObject& canvas = MetaServices::AddScreen("HomeCanvas");
     engine::Transform& root = canvas.GetTransform();
 

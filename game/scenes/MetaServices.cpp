@@ -38,7 +38,7 @@ void AddSpinGrant(const std::shared_ptr<const Economy::CurrencyOverTimeSettings>
 
 } // namespace
 
-void MetaServices::Add() {
+bool MetaServices::Add() {
     auto pets = engine::Assets::Load<Pelko::PelkoDatasContainer>(kPets);
     auto factors = engine::Assets::Load<Pelko::CurrencyProgressionSettings>(kFactors);
     auto visuals = engine::Assets::Load<Pelko::PelkoItemsVisualsSettings>(kItemVisuals);
@@ -56,6 +56,7 @@ void MetaServices::Add() {
         .AddComponent<Pelko::PelkoSettingsProvider>()
         .itemsVisualSettings = visuals;
     AddSpinGrant(spin);
+    return provider.SendsPlayerOnWhenItWakes();
 }
 
 engine::GameObject& MetaServices::AddScreen(const char* name) {

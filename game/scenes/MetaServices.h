@@ -20,8 +20,9 @@ public:
     static constexpr const char* kSpinGrant = "Economy/SpinOverTime";
     static constexpr const char* kThemes = "Meta/Themes/BackgroundsList";
 
-    // Loads every meta asset first, so a broken one stops the build before anything wakes.
-    static void Add();
+    // Loads every meta asset first, so a broken one stops the build before anything wakes. True when the
+    // services, waking, will send the player straight on to the first level (a first-time player).
+    static bool Add();
     // A camera, then a full-screen canvas with a Local window root; returns the canvas object.
     static engine::GameObject& AddScreen(const char* name);
 };

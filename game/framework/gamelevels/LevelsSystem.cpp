@@ -87,7 +87,7 @@ std::shared_ptr<const GameLevelData> LevelsSystem::CurrentLevel() const {
                                DebugType::Error);
         return nullptr;
     }
-    return levelsContainer->gameLevels[static_cast<size_t>(index)];
+    return levelsContainer->Level(index);
 }
 
 void LevelsSystem::Reload() {

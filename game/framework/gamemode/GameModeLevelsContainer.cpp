@@ -10,7 +10,7 @@ std::shared_ptr<GameModeLevelsContainer> GameModeLevelsContainer::Load(const eng
     auto container = std::make_shared<GameModeLevelsContainer>();
     container->restartOnLevel = reader.Int("restartOnLevel");
     for (const engine::AssetReader& entry : reader.OptionalArray("gameLevels"))
-        container->gameLevels.push_back(entry.AsAssetRef<GameLevelData>());
+        container->gameLevels.push_back(entry.AsLazyAssetRef<GameLevelData>());
     // Play wraps to restartOnLevel after the last level; outside the list it would index past its end.
     const int count = container->LevelCount();
     if (count > 0 && (container->restartOnLevel < 0 || container->restartOnLevel >= count))
@@ -18,6 +18,11 @@ std::shared_ptr<GameModeLevelsContainer> GameModeLevelsContainer::Load(const eng
                                           std::to_string(count - 1) + "), found " +
                                           std::to_string(container->restartOnLevel));
     return container;
+}
+
+std::shared_ptr<const GameLevelData> GameModeLevelsContainer::Level(int index) const {
+    if (index < 0 || index >= LevelCount()) return nullptr;
+    return gameLevels[static_cast<size_t>(index)].Get();
 }
 
 namespace {

@@ -42,15 +42,19 @@ bool PelkoPlayerLevelProvider::IsLastPetFinished() const {
     return CurrentDataInfo && CurrentDataInfo->IsFinished && IsLastPet();
 }
 
+bool PelkoPlayerLevelProvider::SendsPlayerOnWhenItWakes() const {
+    if (Instance != nullptr && Instance.Get() != this) return false; // a later copy, removed as it wakes
+    auto* modes = GameModes::GameModeProvider::Instance.Get();
+    return modes && modes->CurrentLevelsSystem && modes->CurrentLevelsSystem->ShownLevelIndex() <= 1 &&
+           SceneAppManager::Instance.Get() && SceneToLoad;
+}
+
 void PelkoPlayerLevelProvider::Awake() {
+    const bool sendOn = SendsPlayerOnWhenItWakes();
     PersistentSingleton::Awake();
     if (wasDestroyed) return;
     GenerateNewInfo();
-    auto* modes = GameModes::GameModeProvider::Instance.Get();
-    if (modes && modes->CurrentLevelsSystem && modes->CurrentLevelsSystem->ShownLevelIndex() <= 1) {
-        if (auto* scenes = SceneAppManager::Instance.Get(); scenes && SceneToLoad)
-            scenes->LoadSingle(SceneToLoad);
-    }
+    if (sendOn) SceneAppManager::Instance.Get()->LoadSingle(SceneToLoad);
 }
 
 void PelkoPlayerLevelProvider::Start() {

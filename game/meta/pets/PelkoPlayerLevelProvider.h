@@ -30,6 +30,9 @@ public:
     std::unique_ptr<CurrentPelkoDataInfo> CurrentDataInfo;
 
     int PlayerLevel() const;
+    // Whether this provider, waking as the run's first, sends the player on to SceneToLoad: a screen
+    // that adds it can skip building what would never be seen.
+    bool SendsPlayerOnWhenItWakes() const;
     // Whether the last pet has been dressed in full.
     bool IsLastPetFinished() const;
 

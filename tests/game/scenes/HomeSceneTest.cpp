@@ -19,6 +19,7 @@
 #include "game/meta/background/BackgroundManager.h"
 #include "game/meta/petdisplay/ChangePelkoStateCommand.h"
 #include "game/meta/petdisplay/PelkoObjectsStateController.h"
+#include "game/meta/petdisplay/PelkoStateController.h"
 #include "game/meta/petdisplay/PelkosDisplayController.h"
 #include "game/meta/pets/CurrencyGiverDisplay.h"
 #include "game/meta/pets/CurrencyProgressionProvider.h"
@@ -26,6 +27,8 @@
 #include "game/scenes/GamePictures.h"
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/MetaLevelHooks.h"
+#include "game/scenes/MetaServices.h"
+#include "game/scenes/MetaTemplates.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -64,10 +67,23 @@ protected:
 } // namespace
 
 TEST_F(HomeSceneTest, APlayerOnTheFirstLevelGoesOnToTheLevelAndLaterOnesStayHome) {
-    Launch(1);
+    // The first-time player never sees Home, not even for a frame: its screen is not built on the way.
+    engine::PersistentData::WriteAllText(h.DataFolder() / "Levels/VantorLevels.json",
+                                         R"({"_levelIndex":0,"_highestLevelIndex":0,"_shownLevelIndex":1})");
+    h.LoadScene(Zanto::LaunchScene::kName);
+    for (int frame = 0; frame < 4; ++frame) {
+        h.Step();
+        EXPECT_EQ(engine::FindObjectOfType<Zanto::Pelko::PelkoStateController>(true), nullptr) << frame;
+    }
     EXPECT_EQ(Active(), "Level");
     EXPECT_NE(Zanto::Pelko::PelkoPlayerLevelProvider::Instance, nullptr);
     EXPECT_TRUE(h.GetWorld().FatalError().empty());
+
+    // Back home from the level, the same player stays there and sees the whole screen.
+    Zanto::MetaTemplates::LoadScene(Zanto::MetaServices::kHomeScene);
+    h.Step(3);
+    EXPECT_EQ(Active(), "Home");
+    EXPECT_NE(engine::FindObjectOfType<Zanto::Pelko::PelkoStateController>(), nullptr);
 }
 
 TEST_F(HomeSceneTest, HomeReachesEveryScreenAndEachLeadsBack) {

@@ -259,12 +259,12 @@ TEST_F(BoardAssets, TheShippedLevelsLoadThroughTheGameModeAndPassTheChecker) {
     ASSERT_GE(mode->levelsContainer->LevelCount(), 20);
     const auto settings = engine::Assets::Load<GameplaySettingSO>(Zanto::Vantor::kGameplaySettingPath);
     for (const auto& entry : mode->levelsContainer->gameLevels) {
-        const auto level = std::dynamic_pointer_cast<const LevelDataSO>(entry);
+        const auto level = std::dynamic_pointer_cast<const LevelDataSO>(entry.Get());
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->newGridData.size(), static_cast<std::size_t>(level->width * level->height));
     }
     const auto levelAt = [&](int i) {
-        return std::dynamic_pointer_cast<const LevelDataSO>(mode->levelsContainer->gameLevels[i]);
+        return std::dynamic_pointer_cast<const LevelDataSO>(mode->levelsContainer->Level(i));
     };
     EXPECT_EQ(levelAt(0)->goalList[0].goalType, GoalType::Any);
     EXPECT_EQ(levelAt(1)->goalList[0].goalType, GoalType::Specific);

@@ -7,6 +7,7 @@
 #include "engine/testing/Harness.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using engine::AnalyticsEvent;
@@ -170,14 +171,14 @@ TEST_F(Levels, LevelEventsSendTheShownNumberAndLogInEveryBuild) {
 TEST_F(Levels, CheatIndicesAreStoredAsGivenButCurrentLevelChecksThem) {
     LevelsSystem levels;
     levels.Init(TenLevels());
-    EXPECT_EQ(levels.CurrentLevel(), TenLevels()->gameLevels[0]);
+    EXPECT_EQ(levels.CurrentLevel(), TenLevels()->Level(0));
     levels.SetCurrentLevelIndex(42);
     levels.SetHighestLevelIndex(-2);
     levels.SetShownLevelIndex(7);
     EXPECT_EQ(levels.Data(), (CurrentLevelData{42, -2, 7}));
     EXPECT_EQ(levels.CurrentLevel(), nullptr);
     levels.SetCurrentLevelIndex(9);
-    EXPECT_EQ(levels.CurrentLevel(), TenLevels()->gameLevels[9]);
+    EXPECT_EQ(levels.CurrentLevel(), TenLevels()->Level(9));
 }
 
 TEST_F(Levels, WithoutAContainerNothingIsWritten) {
@@ -197,5 +198,34 @@ TEST(LevelContainers, ARestartLevelOutsideTheListIsAConfigError) {
         EXPECT_EQ(e.File(), "Broken/RestartOutOfRange.json");
         EXPECT_EQ(e.Field(), "restartOnLevel");
     }
+    engine::Assets::SetRoot({});
+}
+
+// A start reads the list of levels, not every level: a listed file that is missing stops the start, one
+// that is broken inside stops the game when that level is first played, naming the list's entry.
+TEST(LevelContainers, LevelsAreReadWhenFirstPlayedAndTheirErrorsNameTheListsEntry) {
+    engine::Assets::SetRoot(VANTOR_TEST_FIXTURES "/framework/assets");
+    auto expectError = [](auto&& load, const std::string& file, const std::string& field,
+                          const std::string& message) {
+        try {
+            load();
+            ADD_FAILURE() << "expected a ConfigError for " << field;
+        } catch (const engine::ConfigError& e) {
+            EXPECT_EQ(e.File(), file);
+            EXPECT_EQ(e.Field(), field);
+            EXPECT_THAT(e.Message(), testing::HasSubstr(message));
+        }
+    };
+    expectError([] { (void)engine::Assets::Load<GameModeLevelsContainer>("Broken/MissingLevel"); },
+                "Broken/MissingLevel.json", "gameLevels[1]", "Levels/NoSuchLevel.json: file not found");
+
+    const auto levels = engine::Assets::Load<GameModeLevelsContainer>("Broken/LevelsWithBrokenOnes");
+    ASSERT_EQ(levels->LevelCount(), 3);
+    EXPECT_NE(levels->Level(0), nullptr);
+    EXPECT_EQ(levels->Level(3), nullptr);
+    expectError([&] { (void)levels->Level(1); }, "Broken/LevelsWithBrokenOnes.json", "gameLevels[1]",
+                "unknown asset type 'NoSuchLevelType'");
+    expectError([&] { (void)levels->Level(2); }, "Broken/LevelsWithBrokenOnes.json", "gameLevels[2]",
+                "is a GameModeLevelsContainer asset");
     engine::Assets::SetRoot({});
 }

@@ -1,0 +1,24 @@
+#include "engine/storage/LazyAsset.h"
+
+#include "engine/storage/Assets.h"
+#include "engine/storage/ConfigError.h"
+
+namespace engine {
+
+LazyAssetBase::LazyAssetBase(std::string file, std::string place, std::string path)
+    : m_file(std::move(file)), m_place(std::move(place)), m_path(std::move(path)) {}
+
+std::shared_ptr<const Asset> LazyAssetBase::LoadAny() const {
+    try {
+        return Assets::LoadAny(m_path);
+    } catch (const ConfigError& error) {
+        throw ConfigError(m_file, m_place, "referenced asset '" + m_path + "': " + error.what());
+    }
+}
+
+void LazyAssetBase::FailWrongKind(const Asset& asset, const std::type_info& wanted) const {
+    throw ConfigError(m_file, m_place,
+                      "'" + asset.Path() + "' is a " + asset.Kind() + " asset, expected a " + Assets::KindName(wanted));
+}
+
+} // namespace engine
