@@ -80,6 +80,7 @@ TTF_Font* Fonts::Font(int file, int pixelSize) {
         Log::Error("Could not read the font " + s.files[file] + ".");
     } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
         font = TTF_OpenFontRW(rw, 1, pixelSize);
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
         if (!font) Log::Error("Could not open the font " + s.files[file] + ": " + TTF_GetError());
     }
     s.fonts[key] = font;

@@ -1,7 +1,6 @@
 #include "game/scenes/MetaUi.h"
 
 #include "engine/render/Sprites.h"
-#include "engine/text/Icons.h"
 #include "game/framework/economy/Currency.h"
 #include "game/framework/economy/display/StaticCurrencyDisplay.h"
 #include "game/scenes/GamePictures.h"
@@ -44,13 +43,9 @@ engine::Image& MetaUi::Circle(engine::Transform& parent, const std::string& name
 engine::Image& MetaUi::Icon(engine::Transform& parent, const std::string& name, const std::string& icon,
                             glm::vec2 position, float size, engine::Color color) {
     auto& image = Node(parent, name, position, {size, size}).AddComponent<engine::Image>();
-    if (GamePictures::IsPicture(icon)) {
-        // A picture in its own colours (the coin) is shown as drawn.
-        image.SetSprite(GamePictures::PictureOrIcon(icon));
-        color = engine::Color::White();
-    } else {
-        image.SetSprite(engine::Icons::MakeSprite(icon));
-    }
+    // A picture in its own colours (the coin) is shown as drawn.
+    if (GamePictures::IsPicture(icon)) color = engine::Color::White();
+    image.SetSprite(GamePictures::PictureOrIcon(icon));
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;

@@ -1,7 +1,7 @@
 #include "game/meta/background/BackgroundManager.h"
 
 #include "engine/storage/Preferences.h"
-#include "engine/text/Icons.h"
+#include "engine/render/Sprites.h"
 #include "engine/time/Time.h"
 #include "game/framework/debug/DebugsController.h"
 #include "game/framework/haptics/HapticsProvider.h"
@@ -67,7 +67,7 @@ void BackgroundManager::SetupUI() {
     const Background& next = NextBackground();
     const float fill = static_cast<float>(unlockStatus) / static_cast<float>(levelsToUnlockBackground);
     for (engine::Image* icon : {imagePop.Get(), image.Get(), imageFill.Get()})
-        if (icon) icon->SetSprite(engine::Icons::MakeSprite(next.icon));
+        if (icon) icon->SetSprite(engine::Sprites::Get("icon/" + next.icon));
     if (engine::Image* f = imageFill.Get()) {
         f->SetFillAmount(fill);
         f->SetColor(next.color);

@@ -1,6 +1,6 @@
 #include "game/meta/reward/RewardProgressDisplay.h"
 
-#include "engine/text/Icons.h"
+#include "engine/render/Sprites.h"
 #include "game/meta/pets/PelkoEvents.h"
 #include "game/meta/pets/PelkoPlayerLevelProvider.h"
 #include "game/meta/reward/PelkoSettingsProvider.h"
@@ -34,10 +34,10 @@ void RewardProgressDisplay::Setup() {
     if (engine::Label* name = RewardNameText.Get()) name->SetText(item.ItemName);
     for (auto& icon : RewardIcons)
         if (icon != nullptr && !item.ItemIcon.empty())
-            icon->SetSprite(engine::Icons::MakeSprite(item.ItemIcon));
+            icon->SetSprite(engine::Sprites::Get("icon/" + item.ItemIcon));
     const std::string typeIcon = PelkoSettingsProvider::TypeIconOf(item.Type);
     if (engine::Image* type = RewardTypeIcon.Get(); type && !typeIcon.empty())
-        type->SetSprite(engine::Icons::MakeSprite(typeIcon));
+        type->SetSprite(engine::Sprites::Get("icon/" + typeIcon));
     UpdateProgress(
         pets->CurrentDataInfo->CurrentUnlockableProgressInfo().CurrentUnlockableProgressNormalized());
 }

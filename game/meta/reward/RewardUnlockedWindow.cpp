@@ -1,6 +1,6 @@
 #include "game/meta/reward/RewardUnlockedWindow.h"
 
-#include "engine/text/Icons.h"
+#include "engine/render/Sprites.h"
 #include "game/framework/haptics/HapticsProvider.h"
 #include "game/meta/reward/PelkoSettingsProvider.h"
 #include "game/meta/reward/RewardScreenController.h"
@@ -13,10 +13,10 @@ void RewardUnlockedWindow::Start() {
 
 void RewardUnlockedWindow::Setup(const PelkoItem& targetItem) {
     if (engine::Image* icon = RewardIcon.Get(); icon && !targetItem.ItemIcon.empty())
-        icon->SetSprite(engine::Icons::MakeSprite(targetItem.ItemIcon));
+        icon->SetSprite(engine::Sprites::Get("icon/" + targetItem.ItemIcon));
     const std::string typeIcon = PelkoSettingsProvider::TypeIconOf(targetItem.Type);
     if (engine::Image* type = RewardTypeIcon.Get(); type && !typeIcon.empty())
-        type->SetSprite(engine::Icons::MakeSprite(typeIcon));
+        type->SetSprite(engine::Sprites::Get("icon/" + typeIcon));
     if (engine::Label* name = RewardName.Get()) name->SetText(targetItem.ItemName);
 }
 

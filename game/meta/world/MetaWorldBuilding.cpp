@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 
 #include "engine/log/Log.h"
-#include "engine/text/Icons.h"
+#include "engine/render/Sprites.h"
 #include "game/framework/ui/buttons/MultipleImageButton.h"
 #include "game/meta/world/MetaWorldController.h"
 #include "game/meta/world/PrefsSaves.h"
@@ -18,7 +18,7 @@ void MetaWorldBuilding::Setup(MetaWorldController& owner,
     Data = data;
     Id = id;
     if (IconSelectionButton* choice = ChooseToBuyButton.Get(); choice && !data->icon.empty())
-        choice->Setup(engine::Icons::MakeSprite(data->icon));
+        choice->Setup(engine::Sprites::Get("icon/" + data->icon));
     if (AnimatedModel* old = model.Get()) engine::DestroyImmediate(old->GetGameObject());
     model = {};
     engine::GameObject* created =
