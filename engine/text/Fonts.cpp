@@ -80,8 +80,10 @@ TTF_Font* Fonts::Font(int file, int pixelSize) {
         Log::Error("Could not read the font " + s.files[file] + ".");
     } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
         font = TTF_OpenFontRW(rw, 1, pixelSize);
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
         if (!font) Log::Error("Could not open the font " + s.files[file] + ": " + TTF_GetError());
+        // Unhinted: text is drawn at the size the scaled canvas asks for, where the font's hinting
+        // program changes little that shows, and it ran for every glyph at start.
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     s.fonts[key] = font;
     return font;
