@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Cold start of the game to its first drawn frame, on both ways in, beside the plain engine's start (no
 # scenes):
-#   returning player: a save past the first level; the game opens on Home;
-#   first-time player: an empty data folder; Home sends the player on to level 1.
+#   returning player: the data folder an earlier session past the first level left; the game opens on Home;
+#   first-time player: an empty data folder; the player goes straight on to level 1.
 #   bench/coldstart.sh [BUILD_DIR]     (default build/release)
-# Each run gets a fresh data folder. The frame on which each path's scene is first drawn is learnt first, from
-# the line that scene's start prints; the timed runs then stop on that frame (headless, the last frame of a
-# counted run is drawn: its draw list built, as the plain engine's one frame is). Uses hyperfine when it is installed, else a plain loop of 20 runs;
-# prints the medians and their ratios.
+# Each run gets a fresh copy of its data folder, made before the run and not timed. The frame on which each
+# path's scene is first drawn is learnt first, from the line that scene's start prints; the timed runs then
+# stop on that frame (headless, the last frame of a counted run is drawn: its draw list built, as the plain
+# engine's one frame is). A timed run is the whole process, its quit and saves included. Uses hyperfine when
+# it is installed, else a plain loop of 20 runs; prints the medians and their ratios.
 set -euo pipefail
 build=${1:-build/release}
 game="$build/app/vantor"
@@ -16,14 +17,21 @@ plain="$build/bench/PlainEngineStart"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The data folder of each path, made afresh before every run.
-returning_data="mkdir -p $work/data/Levels && echo '{\"_levelIndex\":3,\"_highestLevelIndex\":3,\"_shownLevelIndex\":4}' >$work/data/Levels/VantorLevels.json"
-first_data="mkdir -p $work/data"
+# The returning player's folder: what a session on a save past the first level leaves behind.
+mkdir -p "$work/returning/Levels"
+echo '{"_levelIndex":3,"_highestLevelIndex":3,"_shownLevelIndex":4}' >"$work/returning/Levels/VantorLevels.json"
+"$game" --headless --release --frames 120 --data-dir "$work/returning" >/dev/null 2>&1
+mkdir -p "$work/first"
+
+# Each run's data folder, made afresh from its template before the run.
+setup() { # template
+    echo "rm -rf $work/data && cp -r $1 $work/data"
+}
 
 # The first frame count whose run prints `marker` (the line of that scene's start).
-learn_frames() { # data-setup marker
+learn_frames() { # template marker
     for n in $(seq 1 20); do
-        rm -rf "$work/data" && bash -c "$1"
+        bash -c "$(setup "$1")"
         "$game" --headless --debug --frames "$n" --data-dir "$work/data" >"$work/learn.log" 2>&1 || true
         if grep -q "$2" "$work/learn.log"; then
             echo "$n"
@@ -33,23 +41,21 @@ learn_frames() { # data-setup marker
     echo "the scene marked by '$2' was not reached in 20 frames" >&2
     exit 1
 }
-home_frames=$(learn_frames "$returning_data" "Changed PelkoState to HomeMain")
-level_frames=$(learn_frames "$first_data" "Start Level: 1")
+home_frames=$(learn_frames "$work/returning" "Changed PelkoState to HomeMain")
+level_frames=$(learn_frames "$work/first" "Start Level: 1")
 
-game_cmd() { # data-setup frames
-    echo "rm -rf $work/data && $1 && $game --headless --release --frames $2 --data-dir $work/data >/dev/null 2>&1"
+game_cmd() { # frames
+    echo "$game --headless --release --frames $1 --data-dir $work/data"
 }
-homecmd=$(game_cmd "$returning_data" "$home_frames")
-levelcmd=$(game_cmd "$first_data" "$level_frames")
-plaincmd="$plain >/dev/null 2>&1"
 
-median_ms() { # command: median wall time of 20 runs in milliseconds
+median_ms() { # setup command: median wall time of 20 runs of the command in milliseconds
     local times=()
-    bash -c "$1"
+    bash -c "$1" && $2 >/dev/null 2>&1
     for _ in $(seq 20); do
         local s e
-        s=$(date +%s%N)
         bash -c "$1"
+        s=$(date +%s%N)
+        $2 >/dev/null 2>&1
         e=$(date +%s%N)
         times+=($(((e - s) / 1000)))
     done
@@ -57,12 +63,14 @@ median_ms() { # command: median wall time of 20 runs in milliseconds
 }
 
 if command -v hyperfine >/dev/null; then
-    hyperfine --warmup 3 --runs 20 --export-json "$work/h.json" "$plaincmd" "$homecmd" "$levelcmd" >/dev/null
+    hyperfine --warmup 3 --runs 20 --export-json "$work/h.json" -N "$plain" \
+        --prepare "$(setup "$work/returning")" "$(game_cmd "$home_frames")" \
+        --prepare "$(setup "$work/first")" "$(game_cmd "$level_frames")" >/dev/null
     read -r plain_ms home_ms level_ms < <(python3 -c "import json;print(*('%.1f'%(r['median']*1000) for r in json.load(open('$work/h.json'))['results']))")
 else
-    plain_ms=$(median_ms "$plaincmd")
-    home_ms=$(median_ms "$homecmd")
-    level_ms=$(median_ms "$levelcmd")
+    plain_ms=$(median_ms true "$plain")
+    home_ms=$(median_ms "$(setup "$work/returning")" "$(game_cmd "$home_frames")")
+    level_ms=$(median_ms "$(setup "$work/first")" "$(game_cmd "$level_frames")")
 fi
 echo "plain engine start:                            $plain_ms ms"
 awk -v g="$home_ms" -v p="$plain_ms" -v n="$home_frames" \

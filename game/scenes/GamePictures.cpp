@@ -140,17 +140,20 @@ struct Layers {
 constexpr float kSquash = 0.8f;
 
 Rgba Coin(glm::vec2 p) {
-    Layers l;
     const float d = glm::length(p);
-    l.Paint(d <= 0.96f, Bytes(186, 124, 18));
-    l.Paint(d <= 0.84f, Bytes(255, 198, 52));
+    if (d > 0.96f) return {};
+    if (d > 0.84f) return Bytes(186, 124, 18); // the rim
+    Layers l;
+    l.colour = Bytes(255, 198, 52);
     // A light crescent on the upper left, as if lit from there.
-    l.Paint(d <= 0.84f && glm::length(p - glm::vec2(0.09f, -0.09f)) > 0.84f, Bytes(255, 232, 140));
+    l.Paint(glm::length(p - glm::vec2(0.09f, -0.09f)) > 0.84f, Bytes(255, 232, 140));
     l.Paint(d <= 0.70f && d >= 0.63f, Bytes(224, 156, 30));
+    // The star lies within 0.46 of the centre.
     static const Star star(0.46f, 0.19f), inset(0.40f, 0.15f);
-    const bool inStar = star.Contains(p);
-    l.Paint(inStar, Bytes(226, 154, 26));
-    l.Paint(inStar && inset.Contains(p - glm::vec2(-0.025f, 0.025f)), Bytes(244, 180, 40));
+    if (d <= 0.46f && star.Contains(p)) {
+        l.Paint(true, Bytes(226, 154, 26));
+        l.Paint(inset.Contains(p - glm::vec2(-0.025f, 0.025f)), Bytes(244, 180, 40));
+    }
     return l.colour;
 }
 
