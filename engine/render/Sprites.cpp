@@ -46,24 +46,29 @@ std::shared_ptr<Sprite> Make(std::string name, int w, int h, Shape shape, float 
 }
 
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Registry() {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites = [] {
-        std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m;
-        auto white = Texture::Create(4, 4);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                white->SetPixel(x, y, 255, 255, 255, 255);
-        m["White"] = Sprite::FromTexture(white, "White");
-        m["RoundedRect"] = Make("RoundedRect", 96, 96, &RoundedBox, 32.0f, 40.0f);
-        m["Bar"] = Make("Bar", 64, 64, &RoundedBox, 32.0f, 32.0f);
-        m["Circle"] = Make("Circle", 128, 128, &Disc, 0.0f, 0.0f);
-        m["Hexagon"] = Make("Hexagon", 128, 128, &Hexagon, 0.0f, 0.0f);
-        return m;
-    }();
+    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     return sprites;
 }
 
-std::map<std::string, std::function<std::shared_ptr<Sprite>()>, std::less<>>& Makers() {
-    static std::map<std::string, std::function<std::shared_ptr<Sprite>()>, std::less<>> makers;
+using Maker = std::function<std::shared_ptr<Sprite>()>;
+
+// The built-in shapes are drawn the first time they are asked for, as the game's own pictures are.
+std::map<std::string, Maker, std::less<>>& Makers() {
+    static std::map<std::string, Maker, std::less<>> makers = [] {
+        std::map<std::string, Maker, std::less<>> m;
+        m["White"] = [] {
+            auto white = Texture::Create(4, 4);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    white->SetPixel(x, y, 255, 255, 255, 255);
+            return Sprite::FromTexture(white, "White");
+        };
+        m["RoundedRect"] = [] { return Make("RoundedRect", 96, 96, &RoundedBox, 32.0f, 40.0f); };
+        m["Bar"] = [] { return Make("Bar", 64, 64, &RoundedBox, 32.0f, 32.0f); };
+        m["Circle"] = [] { return Make("Circle", 128, 128, &Disc, 0.0f, 0.0f); };
+        m["Hexagon"] = [] { return Make("Hexagon", 128, 128, &Hexagon, 0.0f, 0.0f); };
+        return m;
+    }();
     return makers;
 }
 

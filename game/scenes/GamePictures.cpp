@@ -234,9 +234,11 @@ Rgba Ice(glm::vec2 p) {
         }
         return segments;
     }();
+    // Every arm lies within 0.38 of the centre: farther out, no segment is near.
     float flake = 10.0f;
-    for (const Segment& segment : flakeSegments)
-        flake = std::min(flake, SegmentDistance(p, segment.a, segment.b));
+    if (glm::length(p - top) < 0.38f + 0.05f)
+        for (const Segment& segment : flakeSegments)
+            flake = std::min(flake, SegmentDistance(p, segment.a, segment.b));
     l.Paint(flake < 0.05f, Bytes(74, 142, 204));
     l.Paint(flake < 0.03f, Bytes(255, 255, 255));
     return l.colour;
