@@ -16,6 +16,8 @@ struct PreferencesState {
     bool loaded = false;
     std::filesystem::path file;
     OrderedJson values = OrderedJson::object();
+    int batches = 0;         // open Batch scopes
+    bool unwritten = false;  // changed inside them
 };
 
 PreferencesState& State() {
@@ -42,7 +44,12 @@ const OrderedJson* Find(std::string_view key) {
 }
 
 void Store() {
-    SaveFile::WriteObject(State().file, State().values);
+    PreferencesState& state = State();
+    if (state.batches > 0) {
+        state.unwritten = true;
+        return;
+    }
+    SaveFile::WriteObject(state.file, state.values);
 }
 
 } // namespace
@@ -108,6 +115,17 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     Values() = OrderedJson::object();
+    Store();
+}
+
+Preferences::Batch::Batch() {
+    ++State().batches;
+}
+
+Preferences::Batch::~Batch() {
+    PreferencesState& state = State();
+    if (--state.batches > 0 || !state.unwritten) return;
+    state.unwritten = false;
     Store();
 }
 

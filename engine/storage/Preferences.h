@@ -1,7 +1,7 @@
 #pragma once
 // engine::Preferences: small named settings (ints, floats, texts) kept in "preferences.json" in the data
 // folder. Read lazily on first use (and again when the data folder changes), written at once and
-// atomically on every change. A corrupt file is moved aside like a corrupt save and the settings start
+// atomically on every change (or at the end of a Batch). A corrupt file is moved aside like a corrupt save and the settings start
 // empty. A value of another type under a key reads as the default: GetInt wants an integer, GetFloat any
 // number, GetString a text.
 
@@ -24,6 +24,17 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    // Changes made while a Batch lives are written together when the last one ends: keys that belong
+    // together (an identifier and its date) change in one write, so a kill cannot leave one without the
+    // other.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // Forgets what is in memory and reads the file again (a restart, in tests).
     static void Reload();

@@ -34,6 +34,7 @@ void GameManager::Start() {
 }
 
 void GameManager::SaveState() {
+    const engine::Preferences::Batch together;
     engine::Preferences::SetString(kPlayerIdKey, playerId);
     engine::Preferences::SetString(kInstallDateKey, installDate);
 }

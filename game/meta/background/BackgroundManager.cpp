@@ -150,8 +150,12 @@ void BackgroundManager::UnlockSkin() {
     HapticsProvider::Success();
     bgIndex = (bgIndex + 1) % static_cast<int>(bgList->backgrounds.size());
     unlockStatus = 0;
-    engine::Preferences::SetInt(CURRENT_BACKGROUND, bgIndex);
-    engine::Preferences::SetInt(UNLOCK_STATUS, unlockStatus);
+    {
+        // The new theme and its reset progress belong together.
+        const engine::Preferences::Batch together;
+        engine::Preferences::SetInt(CURRENT_BACKGROUND, bgIndex);
+        engine::Preferences::SetInt(UNLOCK_STATUS, unlockStatus);
+    }
     if (engine::Animator* anim = themeUnlockAnim.Get()) anim->SetBool("Unlocked", true);
 }
 

@@ -55,6 +55,23 @@ TEST(Preferences, DeleteKeyAndDeleteAllPersist) {
     EXPECT_EQ(PersistentData::ReadAllText(temp / "preferences.json"), "{}");
 }
 
+TEST(Preferences, ChangesInABatchReachTheFileTogetherWhenTheLastBatchEnds) {
+    TempFolder temp;
+    Preferences::SetString("Id", "old");
+    {
+        const Preferences::Batch outer;
+        Preferences::SetString("Id", "new");
+        {
+            const Preferences::Batch inner;
+            Preferences::SetString("Since", "today");
+        }
+        // Read back at once, but not written yet: a kill here keeps the old pair.
+        EXPECT_EQ(Preferences::GetString("Since"), "today");
+        EXPECT_EQ(PersistentData::ReadAllText(temp / "preferences.json"), R"({"Id":"old"})");
+    }
+    EXPECT_EQ(PersistentData::ReadAllText(temp / "preferences.json"), R"({"Id":"new","Since":"today"})");
+}
+
 TEST(Preferences, FollowTheDataFolder) {
     TempFolder first;
     Preferences::SetInt("level", 3);
