@@ -149,15 +149,16 @@ void Animator::Enter(const std::string& state, float time) {
 
 void Animator::FireEvents(float from, float to, bool inclusiveStart) {
     if (!m_current || !m_current->clip) return;
-    const AnimationClip& clip = *m_current->clip;
+    // Held for the calls: an event may change this animator's state, and the clip with its events must
+    // outlive the loop over them. (Holding the clip costs no allocation; copying each call did.)
+    const std::shared_ptr<const AnimationClip> held = m_current->clip;
+    const AnimationClip& clip = *held;
     const float length = clip.Length();
     // Windows of clip time passed, unrolled over loops.
     auto fire = [&](float a, float b, bool inclusive) {
         for (const auto& e : clip.Events())
-            if ((inclusive ? e.time >= a : e.time > a) && e.time <= b && e.call) {
-                auto call = e.call; // the event may change this animator's state
-                World::Guarded("an animation event", this, [&] { call(GetGameObject()); });
-            }
+            if ((inclusive ? e.time >= a : e.time > a) && e.time <= b && e.call)
+                World::Guarded("an animation event", this, [&] { e.call(GetGameObject()); });
     };
     if (!clip.Loop() || length <= 0.0f) {
         fire(from, std::min(to, length), inclusiveStart);

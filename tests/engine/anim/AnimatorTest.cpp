@@ -135,6 +135,23 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLoop) {
     EXPECT_EQ(beats, 3);
 }
 
+// An event may hand the animator another controller, dropping the last hold on the clip it fires from:
+// the clip's later events in the same frame still run, from the clip as it was.
+TEST_F(AnimatorTest, AnEventThatReplacesTheControllerLeavesTheClipsOtherEventsWhole) {
+    auto clip = std::make_shared<engine::AnimationClip>("Swap", 1.0f, false);
+    int after = 0;
+    clip->AddEvent(0.1f, "Swap", [&](engine::GameObject&) { anim.SetController(c); });
+    clip->AddEvent(0.1f, "After", [&](engine::GameObject&) { ++after; });
+    auto swapping = std::make_shared<engine::AnimatorController>();
+    swapping->AddState("Swap", clip);
+    anim.SetController(swapping);
+    swapping.reset();
+    clip.reset();
+    h.Step(7);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(anim.IsInState("Idle"));
+}
+
 TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
     anim.SetTrigger("Nope");
     anim.Play("Nowhere");
