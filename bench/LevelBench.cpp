@@ -403,14 +403,16 @@ void BM_IdleLevelFrame(benchmark::State& state) {
         },
         "the level");
 }
-BENCHMARK(BM_IdleLevelFrame)->Unit(benchmark::kMillisecond);
+// Ten seconds of game time in every run, CI's brief one too: long enough for what comes round now and then
+// (the pet on Home blinks every four seconds), which a short run would never reach.
+BENCHMARK(BM_IdleLevelFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // A returning player's Home.
 void BM_IdleHomeFrame(benchmark::State& state) {
     CountSteadyFrames(
         state, [] { return LaunchGame(1) && AtHome(); }, "Home");
 }
-BENCHMARK(BM_IdleHomeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleHomeFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
