@@ -8,7 +8,7 @@
 # path's scene is first drawn is learnt first, from the line that scene's start prints; the timed runs then
 # stop on that frame (headless, the last frame of a counted run is drawn: its draw list built, as the plain
 # engine's one frame is). A timed run is the whole process, its quit and saves included. Uses hyperfine when
-# it is installed, else a plain loop of 20 runs; prints the medians and their ratios.
+# it is installed, else a plain loop of 20 rounds of the three; prints the medians and their ratios.
 set -euo pipefail
 build=${1:-build/release}
 game="$build/app/vantor"
@@ -48,18 +48,26 @@ game_cmd() { # frames
     echo "$game --headless --release --frames $1 --data-dir $work/data"
 }
 
-median_ms() { # setup command: median wall time of 20 runs of the command in milliseconds
-    local times=()
-    bash -c "$1" && $2 >/dev/null 2>&1
-    for _ in $(seq 20); do
-        local s e
+# Medians of 20 rounds in milliseconds; each round runs the three in turn, so a machine that speeds up or
+# slows down during the measurement moves all three alike.
+interleaved_medians() { # plain-command home-setup home-command level-setup level-command
+    local plain=() home=() level=()
+    time_ms() { # setup command
         bash -c "$1"
+        local s e
         s=$(date +%s%N)
         $2 >/dev/null 2>&1
         e=$(date +%s%N)
-        times+=($(((e - s) / 1000)))
+        echo $(((e - s) / 1000))
+    }
+    time_ms true "$1" >/dev/null && time_ms "$2" "$3" >/dev/null && time_ms "$4" "$5" >/dev/null
+    for _ in $(seq 20); do
+        plain+=("$(time_ms true "$1")")
+        home+=("$(time_ms "$2" "$3")")
+        level+=("$(time_ms "$4" "$5")")
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+    median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'; }
+    echo "$(median "${plain[@]}") $(median "${home[@]}") $(median "${level[@]}")"
 }
 
 if command -v hyperfine >/dev/null; then
@@ -68,9 +76,8 @@ if command -v hyperfine >/dev/null; then
         --prepare "$(setup "$work/first")" "$(game_cmd "$level_frames")" >/dev/null
     read -r plain_ms home_ms level_ms < <(python3 -c "import json;print(*('%.1f'%(r['median']*1000) for r in json.load(open('$work/h.json'))['results']))")
 else
-    plain_ms=$(median_ms true "$plain")
-    home_ms=$(median_ms "$(setup "$work/returning")" "$(game_cmd "$home_frames")")
-    level_ms=$(median_ms "$(setup "$work/first")" "$(game_cmd "$level_frames")")
+    read -r plain_ms home_ms level_ms < <(interleaved_medians "$plain" "$(setup "$work/returning")" \
+        "$(game_cmd "$home_frames")" "$(setup "$work/first")" "$(game_cmd "$level_frames")")
 fi
 echo "plain engine start:                            $plain_ms ms"
 awk -v g="$home_ms" -v p="$plain_ms" -v n="$home_frames" \
