@@ -302,7 +302,8 @@ std::string AssetReader::LazyPath() const {
     const std::string& given = m_value->get_ref<const std::string&>();
     try {
         std::string path = Assets::NormalizePath(given);
-        if (!Assets::Exists(path)) throw ConfigError(path, "", "file not found in " + Assets::Root().string());
+        if (!Assets::Exists(path))
+            throw ConfigError(path, "", "file not found in " + Assets::Root().string());
         return path;
     } catch (const ConfigError& error) {
         throw ConfigError(m_file, m_place, "referenced asset '" + given + "': " + error.what());

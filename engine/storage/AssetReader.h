@@ -108,7 +108,9 @@ public:
     template <class T> std::shared_ptr<const T> AsAssetRef() const { return Typed<T>({}, LoadSelfRef()); }
     // The same reference, loaded by its first use (see LazyAsset.h): here only the path is checked, as a
     // path inside the assets folder to a file that exists.
-    template <class T> LazyAsset<T> AsLazyAssetRef() const { return LazyAsset<T>(m_file, m_place, LazyPath()); }
+    template <class T> LazyAsset<T> AsLazyAssetRef() const {
+        return LazyAsset<T>(m_file, m_place, LazyPath());
+    }
 
     // For a loader's own checks: throws ConfigError naming this file and the field.
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const;

@@ -18,7 +18,8 @@ std::shared_ptr<const Asset> LazyAssetBase::LoadAny() const {
 
 void LazyAssetBase::FailWrongKind(const Asset& asset, const std::type_info& wanted) const {
     throw ConfigError(m_file, m_place,
-                      "'" + asset.Path() + "' is a " + asset.Kind() + " asset, expected a " + Assets::KindName(wanted));
+                      "'" + asset.Path() + "' is a " + asset.Kind() + " asset, expected a " +
+                          Assets::KindName(wanted));
 }
 
 } // namespace engine

@@ -16,8 +16,8 @@ struct PreferencesState {
     bool loaded = false;
     std::filesystem::path file;
     OrderedJson values = OrderedJson::object();
-    int batches = 0;         // open Batch scopes
-    bool unwritten = false;  // changed inside them
+    int batches = 0;        // open Batch scopes
+    bool unwritten = false; // changed inside them
 };
 
 PreferencesState& State() {

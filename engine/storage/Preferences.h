@@ -1,9 +1,9 @@
 #pragma once
 // engine::Preferences: small named settings (ints, floats, texts) kept in "preferences.json" in the data
 // folder. Read lazily on first use (and again when the data folder changes), written at once and
-// atomically on every change (or at the end of a Batch). A corrupt file is moved aside like a corrupt save and the settings start
-// empty. A value of another type under a key reads as the default: GetInt wants an integer, GetFloat any
-// number, GetString a text.
+// atomically on every change (or at the end of a Batch). A corrupt file is moved aside like a corrupt save
+// and the settings start empty. A value of another type under a key reads as the default: GetInt wants an
+// integer, GetFloat any number, GetString a text.
 
 #include <filesystem>
 #include <string>

@@ -83,13 +83,13 @@ bool operator==(const Rgba& a, const Rgba& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// The painter's colour at pixel-grid point (x, y) of the picture (0 to kSide on each axis, y down).
+// Where pixel-grid point (x, y) of the picture (0 to kSide on each axis, y down) lies for the painters.
 glm::vec2 GridPoint(float x, float y) {
     return {x / kSide * 2.0f - 1.0f, 1.0f - y / kSide * 2.0f};
 }
 
 // Every shape in these pictures is several pixels across, so a pixel whose four corners have one colour
-// lies within one shape and takes that colour; only pixels an edge crosses are sampled kSamples² times.
+// lies within one shape and takes that colour; only pixels an edge crosses are sampled kSamples by kSamples times.
 std::shared_ptr<engine::Sprite> Draw(const char* name, Painter paint) {
     auto texture = engine::Texture::Create(kSide, kSide);
     if (!texture) return nullptr;

@@ -1,7 +1,7 @@
 #include "game/meta/background/BackgroundManager.h"
 
-#include "engine/storage/Preferences.h"
 #include "engine/render/Sprites.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "game/framework/debug/DebugsController.h"
 #include "game/framework/haptics/HapticsProvider.h"
