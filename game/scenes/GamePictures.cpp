@@ -89,7 +89,7 @@ glm::vec2 GridPoint(float x, float y) {
 }
 
 // Every shape in these pictures is several pixels across, so a pixel whose four corners have one colour
-// lies within one shape and takes that colour; only pixels an edge crosses are sampled kSamples by kSamples times.
+// lies within one shape and takes that colour; only pixels an edge crosses are supersampled.
 std::shared_ptr<engine::Sprite> Draw(const char* name, Painter paint) {
     auto texture = engine::Texture::Create(kSide, kSide);
     if (!texture) return nullptr;
