@@ -272,7 +272,7 @@ std::shared_ptr<const Asset> AssetReader::LoadPath(const std::string& place, con
     try {
         return Assets::LoadAny(path);
     } catch (const ConfigError& error) {
-        throw ConfigError(m_file, place, "referenced asset '" + path + "': " + error.what());
+        throw ReferenceError(m_file, place, path, error);
     }
 }
 
@@ -290,30 +290,40 @@ std::shared_ptr<const Asset> AssetReader::LoadOptionalRef(std::string_view field
     return LoadRef(field);
 }
 
-std::shared_ptr<const Asset> AssetReader::LoadSelfRef() const {
+const std::string& AssetReader::SelfRefPath() const {
     if (!m_value->is_string() || m_value->get_ref<const std::string&>().empty())
         FailType({}, "an asset path", *m_value);
-    return LoadPath(m_place, m_value->get<std::string>());
+    return m_value->get_ref<const std::string&>();
+}
+
+std::shared_ptr<const Asset> AssetReader::LoadSelfRef() const {
+    return LoadPath(m_place, SelfRefPath());
 }
 
 std::string AssetReader::LazyPath() const {
-    if (!m_value->is_string() || m_value->get_ref<const std::string&>().empty())
-        FailType({}, "an asset path", *m_value);
-    const std::string& given = m_value->get_ref<const std::string&>();
+    const std::string& given = SelfRefPath();
     try {
         std::string path = Assets::NormalizePath(given);
         if (!Assets::Exists(path))
             throw ConfigError(path, "", "file not found in " + Assets::Root().string());
         return path;
     } catch (const ConfigError& error) {
-        throw ConfigError(m_file, m_place, "referenced asset '" + given + "': " + error.what());
+        throw ReferenceError(m_file, m_place, given, error);
     }
 }
 
 void AssetReader::FailWrongKind(std::string_view field, const Asset& asset,
                                 const std::type_info& wanted) const {
-    Fail(field,
-         "'" + asset.Path() + "' is a " + asset.Kind() + " asset, expected a " + Assets::KindName(wanted));
+    Fail(field, WrongKindMessage(asset, wanted));
+}
+
+ConfigError AssetReader::ReferenceError(const std::string& file, const std::string& place,
+                                        const std::string& path, const ConfigError& cause) {
+    return ConfigError(file, place, "referenced asset '" + path + "': " + cause.what());
+}
+
+std::string AssetReader::WrongKindMessage(const Asset& asset, const std::type_info& wanted) {
+    return "'" + asset.Path() + "' is a " + asset.Kind() + " asset, expected a " + Assets::KindName(wanted);
 }
 
 } // namespace engine

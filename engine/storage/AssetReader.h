@@ -11,6 +11,7 @@
 // misspelt field name shows up.
 
 #include "engine/storage/Asset.h"
+#include "engine/storage/ConfigError.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/LazyAsset.h"
 
@@ -112,6 +113,12 @@ public:
         return LazyAsset<T>(m_file, m_place, LazyPath());
     }
 
+    // How a reference that fails is reported, here and by LazyAsset: against the referring file and place,
+    // with the referenced asset's own error appended; and what a reference to the wrong kind says.
+    static ConfigError ReferenceError(const std::string& file, const std::string& place,
+                                      const std::string& path, const ConfigError& cause);
+    static std::string WrongKindMessage(const Asset& asset, const std::type_info& wanted);
+
     // For a loader's own checks: throws ConfigError naming this file and the field.
     [[noreturn]] void Fail(std::string_view field, std::string_view message) const;
     // ... or this value itself.
@@ -140,6 +147,7 @@ private:
 
     std::shared_ptr<const Asset> LoadRef(std::string_view field) const;
     std::shared_ptr<const Asset> LoadOptionalRef(std::string_view field) const;
+    const std::string& SelfRefPath() const;
     std::shared_ptr<const Asset> LoadSelfRef() const;
     std::string LazyPath() const;
     std::shared_ptr<const Asset> LoadPath(const std::string& place, const std::string& path) const;

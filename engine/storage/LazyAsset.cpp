@@ -1,5 +1,6 @@
 #include "engine/storage/LazyAsset.h"
 
+#include "engine/storage/AssetReader.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/ConfigError.h"
 
@@ -12,14 +13,12 @@ std::shared_ptr<const Asset> LazyAssetBase::LoadAny() const {
     try {
         return Assets::LoadAny(m_path);
     } catch (const ConfigError& error) {
-        throw ConfigError(m_file, m_place, "referenced asset '" + m_path + "': " + error.what());
+        throw AssetReader::ReferenceError(m_file, m_place, m_path, error);
     }
 }
 
 void LazyAssetBase::FailWrongKind(const Asset& asset, const std::type_info& wanted) const {
-    throw ConfigError(m_file, m_place,
-                      "'" + asset.Path() + "' is a " + asset.Kind() + " asset, expected a " +
-                          Assets::KindName(wanted));
+    throw ConfigError(m_file, m_place, AssetReader::WrongKindMessage(asset, wanted));
 }
 
 } // namespace engine

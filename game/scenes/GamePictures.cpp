@@ -150,10 +150,8 @@ Rgba Coin(glm::vec2 p) {
     l.Paint(d <= 0.70f && d >= 0.63f, Bytes(224, 156, 30));
     // The star lies within 0.46 of the centre.
     static const Star star(0.46f, 0.19f), inset(0.40f, 0.15f);
-    if (d <= 0.46f && star.Contains(p)) {
-        l.Paint(true, Bytes(226, 154, 26));
-        l.Paint(inset.Contains(p - glm::vec2(-0.025f, 0.025f)), Bytes(244, 180, 40));
-    }
+    if (d <= 0.46f && star.Contains(p))
+        l.colour = inset.Contains(p - glm::vec2(-0.025f, 0.025f)) ? Bytes(244, 180, 40) : Bytes(226, 154, 26);
     return l.colour;
 }
 
