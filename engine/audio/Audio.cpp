@@ -52,6 +52,7 @@ void Audio::InitHeadless() {
     AudioState& s = S();
     s.CloseDevice();
     s.voices.StopAll();
+    s.voices.SetFeedsDevice(false);
     s.backend = AudioBackendKind::Headless;
     s.frequency = 44100;
     s.channels = 2;
@@ -85,6 +86,7 @@ bool Audio::InitSdl() {
     s.frequency = have.freq;
     s.channels = have.channels;
     s.backend = AudioBackendKind::Sdl;
+    s.voices.SetFeedsDevice(true);
     SDL_UnlockAudioDevice(s.device);
     SDL_PauseAudioDevice(s.device, 0);
     return true;

@@ -1,11 +1,16 @@
 #include "engine/audio/VoiceMixer.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 int VoiceMixer::Start(AudioClipPtr clip, VoiceParams params) {
+    if (clip && m_feedsDevice)
+        if (const std::string& error = clip->Decode(); !error.empty())
+            Log::Error("Could not read the sound " + error + "; it plays silently.");
     std::lock_guard lock(m_lock);
     const int id = m_nextId++;
     if (clip && clip->Samples() > 0) m_voices.push_back({id, std::move(clip), params, 0.0});

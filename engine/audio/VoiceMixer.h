@@ -23,7 +23,8 @@ struct VoiceParams {
 
 class VoiceMixer {
 public:
-    // Starts a voice at the clip's beginning; returns its id (ids are never reused).
+    // Starts a voice at the clip's beginning; returns its id (ids are never reused). When the mixer feeds a
+    // device, a clip's samples are read here, on the caller's thread, rather than on the audio callback.
     int Start(AudioClipPtr clip, VoiceParams params);
     void Stop(int id);
     void StopAll();
@@ -32,6 +33,9 @@ public:
     // Seconds into the clip (at the clip's rate), or -1 when the voice has ended.
     double Position(int id) const;
     int ActiveCount() const;
+
+    // Whether Mix() is called (a sound device is open). Headless it is not, and no samples are read.
+    void SetFeedsDevice(bool feeds) { m_feedsDevice = feeds; }
 
     // Headless: moves every voice on by `seconds` of playback, ending those that run out.
     void Advance(double seconds);
@@ -54,6 +58,7 @@ private:
     mutable std::mutex m_lock;
     std::vector<Voice> m_voices;
     int m_nextId = 1;
+    bool m_feedsDevice = false; // set on the main thread only
 };
 
 } // namespace engine

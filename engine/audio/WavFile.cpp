@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -16,10 +17,6 @@ uint32_t Le32(const uint8_t* p) {
 }
 uint16_t Le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-bool HasTag(const std::vector<uint8_t>& bytes, size_t pos, const char* tag) {
-    return std::equal(tag, tag + 4, bytes.begin() + static_cast<long>(pos));
 }
 
 // Writes into a buffer sized once up front: growing a vector byte by byte after a reserve made the
@@ -48,38 +45,42 @@ private:
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 
-} // namespace
+// Reads `n` bytes at `pos` of the image into `into`; false when they are not there.
+using ReadAt = std::function<bool(uint64_t pos, size_t n, uint8_t* into)>;
 
-bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string& error) {
-    out = PcmData{};
-    const size_t size = bytes.size();
-    if (size < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) {
+// Walks the chunks of a RIFF/WAVE image of `size` bytes up to its data chunk, checking the format.
+bool FindLayout(uint64_t size, const ReadAt& read, WavLayout& out, std::string& error) {
+    uint8_t head[12];
+    if (size < 12 || !read(0, 12, head) || !std::equal(head, head + 4, "RIFF") ||
+        !std::equal(head + 8, head + 12, "WAVE")) {
         error = "not a RIFF/WAVE file";
         return false;
     }
     bool haveFormat = false;
-    uint16_t channels = 0, bits = 0;
+    uint16_t channels = 0;
     uint32_t rate = 0;
-    size_t pos = 12;
-    while (pos + 8 <= size) {
-        const uint64_t length = Le32(&bytes[pos + 4]);
-        const size_t body = pos + 8;
+    uint64_t pos = 12;
+    uint8_t chunk[8];
+    while (pos + 8 <= size && read(pos, 8, chunk)) {
+        const uint64_t length = Le32(chunk + 4);
+        const uint64_t body = pos + 8;
+        const std::string tag(chunk, chunk + 4);
         if (body + length > size) {
             // A data chunk cut short (an interrupted copy) is an error, not a shorter sound.
-            const auto tag = bytes.begin() + static_cast<long>(pos);
-            error = "chunk '" + std::string(tag, tag + 4) + "' runs past the end of the file";
+            error = "chunk '" + tag + "' runs past the end of the file";
             return false;
         }
-        if (HasTag(bytes, pos, "fmt ")) {
-            if (length < 16) {
+        if (tag == "fmt ") {
+            uint8_t fmt[26] = {};
+            if (length < 16 || !read(body, std::min<size_t>(length, sizeof fmt), fmt)) {
                 error = "format chunk too short";
                 return false;
             }
-            uint16_t format = Le16(&bytes[body]);
-            channels = Le16(&bytes[body + 2]);
-            rate = Le32(&bytes[body + 4]);
-            bits = Le16(&bytes[body + 14]);
-            if (format == kFormatExtensible && length >= 26) format = Le16(&bytes[body + 24]);
+            uint16_t format = Le16(fmt);
+            channels = Le16(fmt + 2);
+            rate = Le32(fmt + 4);
+            const uint16_t bits = Le16(fmt + 14);
+            if (format == kFormatExtensible && length >= 26) format = Le16(fmt + 24);
             if (format != kFormatPcm) {
                 error = "only PCM WAV files are supported (format " + std::to_string(format) + ")";
                 return false;
@@ -97,24 +98,44 @@ bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string
                 return false;
             }
             haveFormat = true;
-        } else if (HasTag(bytes, pos, "data")) {
+        } else if (tag == "data") {
             if (!haveFormat) {
                 error = "data chunk before the format chunk";
                 return false;
             }
-            const size_t frameBytes = 2u * channels;
-            const size_t frames = length / frameBytes;
-            out.samples.resize(frames * channels);
-            for (size_t i = 0; i < out.samples.size(); ++i)
-                out.samples[i] = static_cast<int16_t>(Le16(&bytes[body + 2 * i]));
             out.frequency = static_cast<int>(rate);
             out.channels = channels;
+            out.dataOffset = body;
+            out.frames = length / (2u * channels);
             return true;
         }
         pos = body + length + (length & 1); // chunks are padded to an even length
     }
     error = haveFormat ? "no data chunk" : "no format chunk";
     return false;
+}
+
+void DecodeSamples(const uint8_t* bytes, std::vector<int16_t>& out) {
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<int16_t>(Le16(bytes + 2 * i));
+}
+
+} // namespace
+
+bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string& error) {
+    out = PcmData{};
+    const ReadAt read = [&bytes](uint64_t pos, size_t n, uint8_t* into) {
+        if (pos + n > bytes.size()) return false;
+        std::copy_n(bytes.begin() + static_cast<long>(pos), n, into);
+        return true;
+    };
+    WavLayout layout;
+    if (!FindLayout(bytes.size(), read, layout, error)) return false;
+    out.samples.resize(layout.frames * static_cast<uint64_t>(layout.channels));
+    DecodeSamples(bytes.data() + layout.dataOffset, out.samples);
+    out.frequency = layout.frequency;
+    out.channels = layout.channels;
+    return true;
 }
 
 bool WavFile::Read(const std::filesystem::path& path, PcmData& out, std::string& error) {
@@ -127,6 +148,42 @@ bool WavFile::Read(const std::filesystem::path& path, PcmData& out, std::string&
         error = path.string() + ": " + error;
         return false;
     }
+    return true;
+}
+
+bool WavFile::ReadLayout(const std::filesystem::path& path, WavLayout& out, std::string& error) {
+    out = WavLayout{};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    const ReadAt read = [&in](uint64_t pos, size_t n, uint8_t* into) {
+        in.seekg(static_cast<std::streamoff>(pos));
+        return static_cast<bool>(in.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(n)));
+    };
+    if (!FindLayout(static_cast<uint64_t>(size), read, out, error)) {
+        out = WavLayout{};
+        error = path.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool WavFile::ReadSamples(const std::filesystem::path& path, const WavLayout& layout,
+                          std::vector<int16_t>& out, std::string& error) {
+    out.clear();
+    const uint64_t count = layout.frames * static_cast<uint64_t>(layout.channels);
+    std::vector<uint8_t> bytes(count * 2);
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(layout.dataOffset));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        error = "cannot read the samples of " + path.string();
+        return false;
+    }
+    out.resize(count);
+    DecodeSamples(bytes.data(), out);
     return true;
 }
 

@@ -104,14 +104,6 @@ bool ProcessRuns(long long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// So the rename itself survives a power cut; a failure here is not worth failing the write for.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 void PersistentData::SetDataFolder(const std::filesystem::path& folder) {
@@ -237,6 +229,10 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
         NoteWrite(path, false);
         return false;
     }
+    // The bytes reach the disk before the rename, so the name never points at a file cut short. The folder
+    // is not flushed after the rename: a power cut in the next moments keeps the old file or the new one,
+    // either whole, and the journal keeps renames in the order they were made (coins before the win that
+    // earned them). Waiting for the folder as well doubled the cost of every save.
     int failure = 0;
     if (!WriteFully(fd, text) || ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
@@ -247,7 +243,6 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
         NoteWrite(path, false);
         return false;
     }
-    SyncFolder(folder);
     NoteWrite(path, true);
     return true;
 }
