@@ -13,6 +13,8 @@
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -71,6 +73,34 @@ unsigned& Counter() {
 std::vector<std::filesystem::path>& Unsaved() {
     static std::vector<std::filesystem::path> files;
     return files;
+}
+
+// A write of an open batch: its temporary file, written and still open, waits to be flushed and renamed.
+struct PendingWrite {
+    std::filesystem::path temp;
+    std::filesystem::path path; // lexically normal
+    std::string text;
+    int fd = -1;
+};
+
+struct BatchState {
+    int depth = 0;
+    std::vector<PendingWrite> writes;
+};
+
+BatchState& Batching() {
+    static BatchState state;
+    return state;
+}
+
+// The text last written to `path` in the open batch, if any.
+const std::string* PendingText(const std::filesystem::path& path) {
+    auto& writes = Batching().writes;
+    if (writes.empty()) return nullptr;
+    const std::filesystem::path key = path.lexically_normal();
+    for (auto it = writes.rbegin(); it != writes.rend(); ++it)
+        if (it->path == key) return &it->text;
+    return nullptr;
 }
 
 void NoteWrite(const std::filesystem::path& path, bool written) {
@@ -164,6 +194,7 @@ std::filesystem::path PersistentData::PathFor(const std::filesystem::path& relat
 }
 
 bool PersistentData::Exists(const std::filesystem::path& path) {
+    if (PendingText(path)) return true;
     std::error_code ec;
     return std::filesystem::exists(path, ec);
 }
@@ -182,6 +213,7 @@ bool PersistentData::CreateDirectory(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> PersistentData::ReadAllText(const std::filesystem::path& path) {
+    if (const std::string* pending = PendingText(path)) return *pending;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         Log::Error("Could not read " + Quote(path) + ": it is a folder");
@@ -209,10 +241,18 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     }
     if (!DirectoryExists(folder) && !CreateDirectory(folder)) return false;
     // A file that already holds these bytes stays as it is: saves are written again unchanged often (at
-    // start, at every pause and at quit), and each write waits twice for the disk.
-    if (HoldsExactly(path, text)) {
+    // start, at every pause and at quit), and each write waits for the disk.
+    const std::string* pending = PendingText(path);
+    if (pending ? *pending == text : HoldsExactly(path, text)) {
         NoteWrite(path, true);
         return true;
+    }
+    BatchState& batch = Batching();
+    if (batch.depth > 0 && DirectoryExists(path)) {
+        // The rename at the batch's end would fail: say so now, while the caller can still act on it.
+        Log::Error("Could not write " + Quote(path) + ": " + std::strerror(EISDIR));
+        NoteWrite(path, false);
+        return false;
     }
 
     // Same folder, so the rename cannot cross file systems; pid and a counter keep concurrent writers apart.
@@ -232,9 +272,15 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     // The bytes reach the disk before the rename, so the name never points at a file cut short. The folder
     // is not flushed after the rename: a power cut in the next moments keeps the old file or the new one,
     // either whole, and the journal keeps renames in the order they were made (coins before the win that
-    // earned them). Waiting for the folder as well doubled the cost of every save.
+    // earned them). Flushing the folder as well made every save half as slow again.
     int failure = 0;
-    if (!WriteFully(fd, text) || ::fsync(fd) != 0) failure = errno;
+    if (!WriteFully(fd, text)) failure = errno;
+    if (failure == 0 && batch.depth > 0) {
+        batch.writes.push_back({temp, path.lexically_normal(), std::string(text), fd});
+        NoteWrite(path, true);
+        return true;
+    }
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(temp.c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) {
@@ -245,6 +291,50 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     }
     NoteWrite(path, true);
     return true;
+}
+
+PersistentData::Batch::Batch() {
+    ++Batching().depth;
+}
+
+PersistentData::Batch::~Batch() {
+    BatchState& batch = Batching();
+    if (--batch.depth > 0) return;
+    std::vector<PendingWrite> writes;
+    writes.swap(batch.writes);
+    if (writes.empty()) return;
+    // Every file is flushed at once, each on its own thread but the last; a thread that cannot be had
+    // flushes its file here.
+    std::vector<int> failures(writes.size(), 0);
+    auto flush = [&writes, &failures](size_t i) {
+        if (::fsync(writes[i].fd) != 0) failures[i] = errno;
+    };
+    std::vector<std::thread> flushing;
+    for (size_t i = 0; i + 1 < writes.size(); ++i) {
+        try {
+            flushing.emplace_back(flush, i);
+        } catch (const std::system_error&) {
+            flush(i);
+        }
+    }
+    flush(writes.size() - 1);
+    for (std::thread& thread : flushing)
+        thread.join();
+
+    bool earlierFailed = false;
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const PendingWrite& write = writes[i];
+        int failure = failures[i];
+        if (::close(write.fd) != 0 && failure == 0) failure = errno;
+        if (failure == 0 && !earlierFailed && ::rename(write.temp.c_str(), write.path.c_str()) != 0)
+            failure = errno;
+        if (failure == 0 && !earlierFailed) continue;
+        ::unlink(write.temp.c_str());
+        Log::Error("Could not write " + Quote(write.path) + ": " +
+                   (failure != 0 ? std::strerror(failure) : "a file written before it could not be written"));
+        NoteWrite(write.path, false);
+        earlierFailed = true;
+    }
 }
 
 std::vector<std::filesystem::path> PersistentData::UnsavedFiles() {

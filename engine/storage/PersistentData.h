@@ -41,6 +41,20 @@ public:
     // case the old file is untouched and no temporary file is left behind.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
 
+    // While a Batch lives, writes go to their temporary files and are reported as they are written; when
+    // the last Batch ends, the files are flushed to disk all at once (the file system then commits them
+    // together, instead of waiting for the disk once per file) and renamed in the order they were written.
+    // A file that fails then is logged and listed in UnsavedFiles(), and no file written after it is
+    // renamed either, so a record never reaches the disk without one written before it (the coins of a
+    // win before the win). Reads in the meantime see what was written.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     // The files whose latest write failed, in the order they first failed; a later successful write of a
     // file takes it off the list. Non-empty at exit means the disk is behind the game: the run must not
     // report success.

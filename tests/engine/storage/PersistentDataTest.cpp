@@ -184,6 +184,52 @@ TEST(PersistentData, AFailedWriteStaysListedUntilTheFileIsWritten) {
     EXPECT_EQ(listed(), 0);
 }
 
+// The saves of a pause or a quit land together. What a batch wrote reads back at once; at its end the files
+// are on disk in the order written, and none written after one that fails then: a record never lands
+// without one written before it.
+TEST(PersistentData, ABatchLandsItsWritesInOrderAndNoneAfterOneThatFails) {
+    TempFolder temp;
+    engine::LogCapture capture;
+    const auto a = temp / "a.json", b = temp / "Sub" / "b.json", late = temp / "late.json",
+               after = temp / "after.json", taken = temp / "taken.json";
+    ASSERT_TRUE(PersistentData::WriteAllText(after, "old"));
+    std::filesystem::create_directories(taken / "inside");
+    {
+        const PersistentData::Batch outer;
+        EXPECT_TRUE(PersistentData::WriteAllText(a, "a"));
+        {
+            const PersistentData::Batch inner;
+            EXPECT_TRUE(PersistentData::WriteAllText(b, "b1"));
+        }
+        EXPECT_TRUE(PersistentData::Exists(b));
+        EXPECT_EQ(PersistentData::ReadAllText(b), "b1");
+        EXPECT_TRUE(PersistentData::WriteAllText(b, "b2"));
+        EXPECT_EQ(PersistentData::ReadAllText(b), "b2");
+        // Known to fail at once: the caller hears of it, and the batch goes on.
+        EXPECT_FALSE(PersistentData::WriteAllText(taken, "x"));
+        // Fails only as the batch lands: a folder took its place after it was written.
+        EXPECT_TRUE(PersistentData::WriteAllText(late, "late"));
+        std::filesystem::create_directories(late / "inside");
+        EXPECT_TRUE(PersistentData::WriteAllText(after, "new"));
+    }
+    EXPECT_EQ(PersistentData::ReadAllText(a), "a");
+    EXPECT_EQ(PersistentData::ReadAllText(b), "b2");
+    EXPECT_EQ(PersistentData::ReadAllText(after), "old");
+    EXPECT_TRUE(std::filesystem::is_directory(late / "inside"));
+    auto unsaved = PersistentData::UnsavedFiles();
+    std::sort(unsaved.begin(), unsaved.end());
+    EXPECT_EQ(unsaved, (std::vector<std::filesystem::path>{after, late, taken}));
+    EXPECT_EQ(capture.Count("Could not write"), 3);
+    EXPECT_EQ(FilesIn(temp.Path()), 5) << "a, after, late and taken (folders), Sub";
+    EXPECT_EQ(FilesIn(temp / "Sub"), 1);
+    // Written again once the way is clear, they leave the list.
+    std::filesystem::remove_all(late);
+    std::filesystem::remove_all(taken);
+    for (const auto& file : {after, late, taken})
+        EXPECT_TRUE(PersistentData::WriteAllText(file, "again"));
+    EXPECT_TRUE(PersistentData::UnsavedFiles().empty());
+}
+
 TEST(PersistentData, StaleTemporaryFilesAreRemovedAndEverythingElseIsKept) {
     TempFolder temp;
     // A process that has ended: its pid runs nothing now (reuse within the test is not a worry).
