@@ -1,11 +1,8 @@
 #include "engine/audio/WavFile.h"
 
-#include "engine/storage/FileBytes.h"
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <optional>
 
 namespace engine {
 
@@ -135,19 +132,6 @@ bool WavFile::Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string
     DecodeSamples(bytes.data() + layout.dataOffset, out.samples);
     out.frequency = layout.frequency;
     out.channels = layout.channels;
-    return true;
-}
-
-bool WavFile::Read(const std::filesystem::path& path, PcmData& out, std::string& error) {
-    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        error = "cannot read " + path.string();
-        return false;
-    }
-    if (!Parse(*bytes, out, error)) {
-        error = path.string() + ": " + error;
-        return false;
-    }
     return true;
 }
 

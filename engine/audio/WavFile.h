@@ -26,8 +26,7 @@ class WavFile {
 public:
     // Parses a RIFF/WAVE image. On failure returns false and says why in `error`; `out` is left empty.
     static bool Parse(const std::vector<uint8_t>& bytes, PcmData& out, std::string& error);
-    static bool Read(const std::filesystem::path& path, PcmData& out, std::string& error);
-    // Checks a file as Read does, reading only its chunk headers; the samples stay on disk.
+    // Checks a file as Parse does, reading only its chunk headers; the samples stay on disk.
     static bool ReadLayout(const std::filesystem::path& path, WavLayout& out, std::string& error);
     // The samples of a file whose layout ReadLayout gave.
     static bool ReadSamples(const std::filesystem::path& path, const WavLayout& layout,
