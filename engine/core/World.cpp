@@ -47,8 +47,7 @@ void World::MarkDestroying(Object& object) {
             c->Life()->destroying = true;
             c->m_runnable = false;
         }
-        for (Transform* child : go->GetTransform().Children())
-            MarkDestroying(child->GetGameObject());
+        for (Transform* child : go->GetTransform().Children()) MarkDestroying(child->GetGameObject());
     }
 }
 
@@ -83,9 +82,7 @@ World::World()
     m_scenes.push_back(std::move(untitled));
 }
 
-World::~World() {
-    Shutdown();
-}
+World::~World() { Shutdown(); }
 
 void World::Shutdown() {
     if (m_shuttingDown) return;
@@ -108,8 +105,7 @@ void World::Shutdown() {
     while (!m_deadFrames.empty()) {
         auto frames = std::move(m_deadFrames);
         m_deadFrames.clear();
-        for (auto f : frames)
-            f.destroy();
+        for (auto f : frames) f.destroy();
     }
     m_all.clear();
     m_new.clear();
@@ -221,13 +217,11 @@ void World::SetActiveRecursive(GameObject& o, bool parentActive) {
     const bool now = parentActive && o.m_activeSelf;
     if (now == o.m_activeInHierarchy) return;
     o.m_activeInHierarchy = now;
-    for (auto& c : o.m_components)
-        c->RefreshRunnable();
+    for (auto& c : o.m_components) c->RefreshRunnable();
     // Copy: a callback may add components.
     std::vector<Component*> comps;
     comps.reserve(o.m_components.size());
-    for (auto& c : o.m_components)
-        comps.push_back(c.get());
+    for (auto& c : o.m_components) comps.push_back(c.get());
     for (Component* c : comps) {
         if (c->IsDestroying()) continue;
         if (now) {
@@ -247,8 +241,7 @@ void World::SetActiveRecursive(GameObject& o, bool parentActive) {
         if (o.m_activeInHierarchy != now) return; // a callback flipped it back
     }
     auto children = o.m_transform->Children();
-    for (Transform* child : children)
-        SetActiveRecursive(child->GetGameObject(), now);
+    for (Transform* child : children) SetActiveRecursive(child->GetGameObject(), now);
 }
 
 void World::Destroy(Object& object, float delaySeconds) {
@@ -291,8 +284,7 @@ void World::CarryOutDestroy(Object& object) {
 
 void World::CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
-    for (Transform* child : o.m_transform->Children())
-        CollectSubtree(child->GetGameObject(), out);
+    for (Transform* child : o.m_transform->Children()) CollectSubtree(child->GetGameObject(), out);
 }
 
 void World::CarryOutDestroyObject(GameObject& o) {
@@ -312,8 +304,7 @@ void World::CarryOutDestroyObject(GameObject& o) {
         }
     }
     for (GameObject* g : subtree) {
-        for (auto& c : g->m_components)
-            c->Life()->alive = false;
+        for (auto& c : g->m_components) c->Life()->alive = false;
         g->m_transform->Life()->alive = false;
         g->Life()->alive = false;
     }
@@ -351,8 +342,7 @@ void World::Reparent(GameObject& o, GameObject* parent) {
 std::vector<Transform*> World::RootTransformsOf(const GameObject& object) const {
     std::vector<Transform*> out;
     if (Scene* s = object.GetScene())
-        for (GameObject* r : s->roots)
-            out.push_back(&r->GetTransform());
+        for (GameObject* r : s->roots) out.push_back(&r->GetTransform());
     return out;
 }
 
@@ -380,9 +370,7 @@ void World::DontDestroyOnLoad(GameObject& root) {
 
 // ---- build scopes ---------------------------------------------------------------------------------------
 
-void World::BeginBuild() {
-    m_buildStack.emplace_back();
-}
+void World::BeginBuild() { m_buildStack.emplace_back(); }
 
 void World::EndBuild() {
     if (m_buildStack.empty()) return;
@@ -413,8 +401,7 @@ void World::RunHooks(FrameStage stage) {
     const size_t first = m_hookScratch.size();
     for (auto& h : m_hooks)
         if (h.stage == stage) m_hookScratch.push_back(h.fn);
-    for (size_t i = first; i < m_hookScratch.size(); ++i)
-        Guarded("a frame hook", nullptr, *m_hookScratch[i]);
+    for (size_t i = first; i < m_hookScratch.size(); ++i) Guarded("a frame hook", nullptr, *m_hookScratch[i]);
     m_hookScratch.resize(first);
 }
 
@@ -460,8 +447,7 @@ void World::MergeNewComponents() {
         size_t mid = list.size();
         for (Component* c : fresh)
             if (!uses || c->*uses) list.push_back(c);
-        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),
-                           ComesFirst);
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), ComesFirst);
     };
     mergeInto(m_all, nullptr);
     mergeInto(m_update, &Component::m_usesUpdate);
@@ -485,7 +471,8 @@ void World::RunPendingStarts() {
     }
 }
 
-template <class Fn> void World::Dispatch(std::vector<Component*>& list, const char* what, Fn fn) {
+template <class Fn>
+void World::Dispatch(std::vector<Component*>& list, const char* what, Fn fn) {
     // Index loop: the list only changes at merges and at clean-up, never during a dispatch.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
@@ -576,15 +563,13 @@ void World::Cleanup() {
     while (!m_pendingDestroy.empty()) {
         std::vector<Object*> batch;
         batch.swap(m_pendingDestroy);
-        for (Object* o : batch)
-            CarryOutDestroy(*o);
+        for (Object* o : batch) CarryOutDestroy(*o);
     }
     // Frames first: a task or routine bound to a destroyed object must be gone before its memory is.
     while (!m_deadFrames.empty()) {
         auto frames = std::move(m_deadFrames);
         m_deadFrames.clear();
-        for (auto f : frames)
-            f.destroy();
+        for (auto f : frames) f.destroy();
     }
     if (m_needsCompaction) {
         m_needsCompaction = false;
@@ -595,8 +580,7 @@ void World::Cleanup() {
         std::erase_if(m_fixed, dead);
         std::erase_if(m_late, dead);
         std::erase_if(m_pendingStart, dead);
-        for (auto& scope : m_buildStack)
-            std::erase_if(scope, dead);
+        for (auto& scope : m_buildStack) std::erase_if(scope, dead);
         for (auto& o : m_objects) {
             if (!o->IsAlive()) continue;
             auto& comps = o->m_components;
@@ -645,8 +629,7 @@ void World::ProcessSceneRequests() {
     if (!m_pendingSingle.empty()) {
         std::string name = std::move(m_pendingSingle);
         m_pendingSingle.clear();
-        while (!m_scenes.empty())
-            UnloadScene(*m_scenes.front());
+        while (!m_scenes.empty()) UnloadScene(*m_scenes.front());
         BuildScene(name);
     }
     for (auto& r : requests) {
@@ -697,8 +680,7 @@ void World::BuildScene(const std::string& name) {
     EndBuild();
     m_buildingScene = previous;
     auto listeners = m_sceneLoadedListeners;
-    for (auto& [id, fn] : listeners)
-        Guarded("a scene-loaded listener", nullptr, [&] { fn(*scene); });
+    for (auto& [id, fn] : listeners) Guarded("a scene-loaded listener", nullptr, [&] { fn(*scene); });
 }
 
 bool World::SetActiveScene(Scene* scene) {
@@ -729,8 +711,6 @@ int World::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     return id;
 }
 
-void World::RemoveSceneLoadedListener(int id) {
-    m_sceneLoadedListeners.erase(id);
-}
+void World::RemoveSceneLoadedListener(int id) { m_sceneLoadedListeners.erase(id); }
 
 } // namespace engine

@@ -111,6 +111,12 @@ void NoteWrite(const std::filesystem::path& path, bool written) {
     if (!written && at == files.end()) files.push_back(key);
 }
 
+// Logs a write that did not reach the disk and lists the file as unsaved.
+void FailWrite(const std::filesystem::path& path, std::string_view reason) {
+    Log::Error("Could not write " + Quote(path) + ": " + std::string(reason));
+    NoteWrite(path, false);
+}
+
 // The process id of a "NAME.tmp-PID-COUNTER" file name, or none for any other name. A number too large for
 // a process id still names a temporary file (of no process that can be running).
 std::optional<long long> TemporaryFileOwner(const std::string& name) {
@@ -250,8 +256,7 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     BatchState& batch = Batching();
     if (batch.depth > 0 && DirectoryExists(path)) {
         // The rename at the batch's end would fail: say so now, while the caller can still act on it.
-        Log::Error("Could not write " + Quote(path) + ": " + std::strerror(EISDIR));
-        NoteWrite(path, false);
+        FailWrite(path, std::strerror(EISDIR));
         return false;
     }
 
@@ -265,8 +270,7 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
         if (fd >= 0 || errno != EEXIST) break;
     }
     if (fd < 0) {
-        Log::Error("Could not write " + Quote(path) + ": " + std::strerror(errno));
-        NoteWrite(path, false);
+        FailWrite(path, std::strerror(errno));
         return false;
     }
     // The bytes reach the disk before the rename, so the name never points at a file cut short. The folder
@@ -285,8 +289,7 @@ bool PersistentData::WriteAllText(const std::filesystem::path& path, std::string
     if (failure == 0 && ::rename(temp.c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(temp.c_str());
-        Log::Error("Could not write " + Quote(path) + ": " + std::strerror(failure));
-        NoteWrite(path, false);
+        FailWrite(path, std::strerror(failure));
         return false;
     }
     NoteWrite(path, true);
@@ -330,9 +333,8 @@ PersistentData::Batch::~Batch() {
             failure = errno;
         if (failure == 0 && !earlierFailed) continue;
         ::unlink(write.temp.c_str());
-        Log::Error("Could not write " + Quote(write.path) + ": " +
-                   (failure != 0 ? std::strerror(failure) : "a file written before it could not be written"));
-        NoteWrite(write.path, false);
+        FailWrite(write.path,
+                  failure != 0 ? std::strerror(failure) : "a file written before it could not be written");
         earlierFailed = true;
     }
 }
